@@ -1,6 +1,8 @@
 #include "tools/content/Stages.h"
 
+#include "tools/content/MeshStage.h"
 #include "tools/content/Picture.h"
+#include "tools/content/SoundStage.h"
 
 namespace brisklane::tools {
 namespace {
@@ -11,6 +13,8 @@ void BuildPicture(Job& job) {
 
 constexpr Stage Stages[] = {
     {".svg", BuildPicture},
+    {".mesh.json", BuildMesh},
+    {".sound.json", BuildSound},
 };
 
 } // namespace
