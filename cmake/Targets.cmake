@@ -13,6 +13,7 @@ endfunction()
 _brisklane_precompile(precompiled)
 if(BRISKLANE_BUILD_TESTS)
     _brisklane_precompile(precompiled_tests <gtest/gtest.h> <gmock/gmock.h>)
+    target_compile_definitions(precompiled_tests PRIVATE GTEST_HAS_PTHREAD=1)
 endif()
 
 # Adds every folder below `root` that has a CMakeLists.txt.
