@@ -1,0 +1,135 @@
+#include "engine/net/WebRequest.h"
+
+#include "base/Files.h"
+#include "base/ProcessState.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <latch>
+
+namespace brisklane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class WebRequestTest : public testing::Test {
+protected:
+    WebRequestTest() {
+        using httplib::Request, httplib::Response;
+        server.Post("/echo", [](const Request& request, Response& response) {
+            response.set_header("etag", "\"abc\"");
+            response.set_content(fmt::format("{}|{}|{}", request.get_header_value("Authorization"),
+                                             request.get_header_value("X-Test"), request.body),
+                                 "text/plain");
+        });
+        server.Get("/data", [](const Request&, Response& response) { response.set_content("0123456789", "a/b"); });
+        server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/data"); });
+        server.Get("/local", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Get("/cut", [](const Request&, Response& response) {
+            response.set_content_provider(100, "a/b", [](size_t offset, size_t, httplib::DataSink& sink) {
+                return offset == 0 && sink.write("01234", 5);
+            });
+        });
+        server.Get("/silent", [this](const Request&, Response&) {
+            silentCalled.test_and_set();
+            silentCalled.notify_all();
+            ended.wait();
+        });
+        base = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+        listener = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+        WebRequest::SetPatience(1min);
+    }
+
+    ~WebRequestTest() override {
+        ResetProcessState();
+        ended.count_down();
+        server.stop();
+        std::filesystem::remove_all(file.parent_path());
+    }
+
+    static WebResponse Fetch(WebRequestOptions options) {
+        const auto task = WebRequest::Send(std::move(options));
+        EXPECT_FALSE(task.IsCompleted());
+        BackgroundWork::WaitForAll();
+        MainThread::Pump();
+        return task.Result();
+    }
+
+    const std::filesystem::path file = fmt::format("{}brisklane-net-{}/body", testing::TempDir(), getpid());
+    std::atomic_flag silentCalled;
+    std::latch ended{1};
+    httplib::Server server;
+    std::string base;
+    std::jthread listener;
+};
+
+TEST_F(WebRequestTest, PostCarriesHeadersCredentialsAndBody) {
+    const auto response = Fetch({.url = base + "/echo",
+                                 .headers = {{"X-Test", "yes"}},
+                                 .postBody = "{}",
+                                 .credentials = BasicCredentials{"user", "pass"}});
+    EXPECT_EQ(response.code, 200);
+    EXPECT_EQ(response.body, "Basic dXNlcjpwYXNz|yes|{}");
+    EXPECT_EQ(response.Header("ETag"), "\"abc\"");
+}
+
+TEST_F(WebRequestTest, DownloadFollowsRedirectsIntoANewFolder) {
+    const auto response = Fetch({.url = base + "/moved", .outputPath = file});
+    EXPECT_EQ(response.code, 200);
+    EXPECT_EQ(response.Header("Location"), std::nullopt);
+    EXPECT_EQ(ReadFile(file), "0123456789");
+}
+
+TEST_F(WebRequestTest, ErrorStatusIsAResponse) {
+    const auto response = Fetch({.url = base + "/missing"});
+    EXPECT_FALSE(response.IsNetworkError());
+    EXPECT_EQ(response.code, 404);
+}
+
+TEST_F(WebRequestTest, NetworkErrorsLeaveNoCodeAndNoFile) {
+    const std::vector<WebRequestOptions> cases{
+        {.url = ""},
+        {.url = "file:///etc/passwd"},
+        {.url = "http://127.0.0.1:1/"},
+        {.url = base + "/local"},
+        {.url = base + "/cut"},
+        {.url = base + "/data", .headers = {{"X-Test", "a\r\nX-Other: b"}}},
+        {.url = base + "/data", .maxBodyBytes = 9},
+        {.url = base + "/silent", .answerTimeout = 20ms},
+        {.url = base + "/silent", .timeout = 20ms, .answerTimeout = 1h},
+    };
+    for (auto options : cases) {
+        SCOPED_TRACE(options.url);
+        options.outputPath = file;
+        const auto response = Fetch(options);
+        EXPECT_TRUE(response.IsNetworkError());
+        EXPECT_EQ(response.code, 0);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    WebRequest::SetOffline(true);
+    EXPECT_TRUE(Fetch({.url = base + "/data"}).IsNetworkError());
+}
+
+TEST_F(WebRequestTest, AbortAndResetEndAWaitingRequest) {
+    const auto unowned = WebRequest::Send({.url = base + "/silent", .answerTimeout = 1h});
+    WebRequest request({.url = base + "/silent", .outputPath = file, .answerTimeout = 1h});
+    silentCalled.wait(false);
+    EXPECT_FALSE(request.IsDone());
+
+    request.Abort();
+    EXPECT_TRUE(request.Response().IsNetworkError());
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    ResetProcessState();
+    EXPECT_EQ(unowned.Status(), TaskStatus::Cancelled);
+}
+
+TEST(EscapeUrlComponent, KeepsOnlyUnreservedCharacters) {
+    EXPECT_EQ(EscapeUrlComponent("aZ9-._~ &/%é"), "aZ9-._~%20%26%2F%25%C3%A9");
+}
+
+} // namespace
+} // namespace brisklane
