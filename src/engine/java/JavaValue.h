@@ -31,8 +31,8 @@ public:
     JavaValue(std::nullptr_t) {}
     JavaValue(std::string_view text) : value(std::string(text)) {}
     template <class T>
-        requires(!std::is_null_pointer_v<T> && std::is_convertible_v<T, Variant>)
-    JavaValue(T held) : value(std::move(held)) {}
+    requires(!std::is_null_pointer_v<T> && std::is_convertible_v<T, Variant>) JavaValue(T held)
+        : value(std::move(held)) {}
     template <class T>
     JavaValue(std::optional<T> held) : JavaValue(held ? JavaValue(std::move(*held)) : JavaValue()) {}
 
@@ -77,14 +77,15 @@ template <class R, class... Args>
 JavaMethod EraseTypes(std::function<R(Args...)> function) {
     return [function = std::move(function)](const JavaArguments& arguments) {
         CheckArgumentCount(sizeof...(Args), arguments.size());
-        return [&]<size_t... I>(std::index_sequence<I...>) -> JavaValue {
+        return [&]<size_t... I>(std::index_sequence<I...>)->JavaValue {
             if constexpr (std::is_void_v<R>) {
                 function(arguments[I].template As<std::remove_cvref_t<Args>>()...);
                 return {};
             } else {
                 return function(arguments[I].template As<std::remove_cvref_t<Args>>()...);
             }
-        }(std::index_sequence_for<Args...>());
+        }
+        (std::index_sequence_for<Args...>());
     };
 }
 

@@ -34,7 +34,8 @@ public:
         return curl;
     }
 
-#define BRISKLANE_CURL_FUNCTION(name, symbol) decltype(&symbol) name = reinterpret_cast<decltype(&symbol)>(dlsym(library, #symbol))
+#define BRISKLANE_CURL_FUNCTION(name, symbol)                                                                          \
+    decltype(&symbol) name = reinterpret_cast<decltype(&symbol)>(dlsym(library, #symbol))
     BRISKLANE_CURL_FUNCTION(globalInit, curl_global_init);
     BRISKLANE_CURL_FUNCTION(easyInit, curl_easy_init);
     BRISKLANE_CURL_FUNCTION(easySetOption, curl_easy_setopt);
@@ -53,7 +54,9 @@ public:
 #undef BRISKLANE_CURL_FUNCTION
 
 private:
-    Curl() { globalInit(CURL_GLOBAL_DEFAULT); }
+    Curl() {
+        globalInit(CURL_GLOBAL_DEFAULT);
+    }
 };
 
 /// The hosts that the user exempts from a proxy, and the loopback ones.
@@ -154,7 +157,8 @@ private:
                     throw IoError(refusal ? refusal : curl.easyErrorText(ended->data.result));
                 return;
             }
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(std::min(end, silenceEnd) - SteadyClock::now());
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(std::min(end, silenceEnd) - SteadyClock::now());
             if (left.count() <= 0)
                 throw IoError("The request timed out");
             curl.multiPoll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
