@@ -155,7 +155,7 @@ void BuildMesh(Job& job) {
     if (const auto direction = recipe.Find("portrait")) {
         if (direction->As<glm::vec3>() == glm::vec3(0))
             direction->Fail("expected a direction");
-        job.Write("_portrait.png", EncodePng(DrawPortrait(mesh, direction->As<glm::vec3>(), 384)));
+        job.Write("_portrait.png", EncodePng(DrawPortrait(mesh, direction->As<glm::vec3>(), 512)));
     }
     job.Write(".glb", EncodeGlb({{std::move(mesh)}}));
 }
