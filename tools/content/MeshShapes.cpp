@@ -74,7 +74,8 @@ std::vector<Corner> ReadCorners(const Recipe& list, std::size_t length, float ro
     return corners;
 }
 
-template <int Length> glm::vec<Length, float> ReadSize(const Recipe& field) {
+template <int Length>
+glm::vec<Length, float> ReadSize(const Recipe& field) {
     const auto size = field.As<glm::vec<Length, float>>();
     if (glm::any(glm::lessThanEqual(size, glm::vec<Length, float>(0))))
         field.Fail("expected sizes above 0");

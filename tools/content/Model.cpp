@@ -15,7 +15,8 @@ glm::vec3 Mirrored(glm::vec3 vector) {
     return {-vector.x, vector.y, vector.z};
 }
 
-template <class T, class Convert> auto Converted(const std::vector<T>& values, Convert convert) {
+template <class T, class Convert>
+auto Converted(const std::vector<T>& values, Convert convert) {
     std::vector<decltype(convert(values.front()))> result;
     result.reserve(values.size());
     for (const auto& value : values)
@@ -45,7 +46,8 @@ public:
     }
 
 private:
-    template <class T> int AddAccessor(const std::vector<T>& values, int type, int componentType, int target) {
+    template <class T>
+    int AddAccessor(const std::vector<T>& values, int type, int componentType, int target) {
         auto& data = file.buffers.front().data;
         auto& view = file.bufferViews.emplace_back();
         view.buffer = 0;

@@ -80,7 +80,8 @@ Picture DecodePng(std::string_view bytes) {
     const auto surface = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     Picture picture(surface->w, surface->h);
     for (int y = 0; y < picture.height; ++y)
-        std::memcpy(static_cast<void*>(&picture.At(0, y)), static_cast<const char*>(surface->pixels) + y * surface->pitch,
+        std::memcpy(static_cast<void*>(&picture.At(0, y)),
+                    static_cast<const char*>(surface->pixels) + y * surface->pitch,
                     picture.width * sizeof(glm::u8vec4));
     return picture;
 }

@@ -18,7 +18,8 @@ const Json& JsonAt(const void* value) {
     return *static_cast<const Json*>(value);
 }
 
-template <int Length> glm::vec<Length, float> ReadVector(const Recipe& recipe) {
+template <int Length>
+glm::vec<Length, float> ReadVector(const Recipe& recipe) {
     if (recipe.IsNumber())
         return glm::vec<Length, float>(recipe.As<float>());
     if (!recipe.IsList() || recipe.Items().size() != Length)
@@ -110,39 +111,46 @@ bool Recipe::IsObject() const {
     return JsonAt(value).is_object();
 }
 
-template <> bool Recipe::As() const {
+template <>
+bool Recipe::As() const {
     if (!JsonAt(value).is_boolean())
         Fail("expected true or false");
     return JsonAt(value).get<bool>();
 }
 
-template <> int Recipe::As() const {
+template <>
+int Recipe::As() const {
     if (!JsonAt(value).is_number_integer())
         Fail("expected a whole number");
     return JsonAt(value).get<int>();
 }
 
-template <> float Recipe::As() const {
+template <>
+float Recipe::As() const {
     if (!IsNumber())
         Fail("expected a number");
     return JsonAt(value).get<float>();
 }
 
-template <> std::string Recipe::As() const {
+template <>
+std::string Recipe::As() const {
     if (!IsText())
         Fail("expected a text");
     return JsonAt(value).get<std::string>();
 }
 
-template <> glm::vec2 Recipe::As() const {
+template <>
+glm::vec2 Recipe::As() const {
     return ReadVector<2>(*this);
 }
 
-template <> glm::vec3 Recipe::As() const {
+template <>
+glm::vec3 Recipe::As() const {
     return ReadVector<3>(*this);
 }
 
-template <> glm::vec4 Recipe::As() const {
+template <>
+glm::vec4 Recipe::As() const {
     return ReadVector<4>(*this);
 }
 

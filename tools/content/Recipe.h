@@ -32,9 +32,14 @@ public:
     [[nodiscard]] bool IsObject() const;
 
     /// Reads a bool, int, float, std::string, glm::vec2, glm::vec3 or glm::vec4. One number fills a whole vector.
-    template <class T> [[nodiscard]] T As() const;
-    template <class T> [[nodiscard]] T Get(std::string_view name) const { return (*this)[name].As<T>(); }
-    template <class T> [[nodiscard]] T Get(std::string_view name, T fallback) const {
+    template <class T>
+    [[nodiscard]] T As() const;
+    template <class T>
+    [[nodiscard]] T Get(std::string_view name) const {
+        return (*this)[name].As<T>();
+    }
+    template <class T>
+    [[nodiscard]] T Get(std::string_view name, T fallback) const {
         const auto member = Find(name);
         return member ? member->As<T>() : fallback;
     }
@@ -59,12 +64,19 @@ private:
     std::string path;
 };
 
-template <> bool Recipe::As() const;
-template <> int Recipe::As() const;
-template <> float Recipe::As() const;
-template <> std::string Recipe::As() const;
-template <> glm::vec2 Recipe::As() const;
-template <> glm::vec3 Recipe::As() const;
-template <> glm::vec4 Recipe::As() const;
+template <>
+bool Recipe::As() const;
+template <>
+int Recipe::As() const;
+template <>
+float Recipe::As() const;
+template <>
+std::string Recipe::As() const;
+template <>
+glm::vec2 Recipe::As() const;
+template <>
+glm::vec3 Recipe::As() const;
+template <>
+glm::vec4 Recipe::As() const;
 
 } // namespace brisklane::tools
