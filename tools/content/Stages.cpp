@@ -3,6 +3,7 @@
 #include "tools/content/MeshStage.h"
 #include "tools/content/Picture.h"
 #include "tools/content/SoundStage.h"
+#include "tools/content/garment/GarmentStage.h"
 
 namespace brisklane::tools {
 namespace {
@@ -15,6 +16,7 @@ constexpr Stage Stages[] = {
     {".svg", BuildPicture},
     {".mesh.json", BuildMesh},
     {".sound.json", BuildSound},
+    {".garment.json", BuildGarment},
 };
 
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tools/content/garment/Sewing.h"
+
+#include <cstdint>
+
+namespace brisklane::tools {
+
+/// A texel of crumpled cloth. Directions are the canvas's.
+struct WrinkleTexel {
+    float height = 0;   ///< 0 to 1, and 0 off the cloth: this is what the game counts.
+    glm::vec2 slope{0}; ///< Of the whole surface, creases too fine to count included.
+    float hollow = 0;   ///< From -1 on a crest to 1 in a furrow.
+    glm::vec2 shift{0}; ///< How far the weave has been dragged from its place, each way up to `MaxWeaveShift`.
+};
+
+inline constexpr float MaxWeaveShift = 2;
+
+/// Crumples a garment. Creases fan out from the `pulls` (armpits, a crotch, a waist), fork, and cross until no part
+/// of the cloth is left smooth. The same seed gives the same creases.
+[[nodiscard]] Canvas<WrinkleTexel> Crumple(const Canvas<ClothTexel>& cloth, std::span<const glm::vec2> pulls,
+                                           std::uint32_t seed, int size);
+
+} // namespace brisklane::tools
