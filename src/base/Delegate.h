@@ -50,8 +50,7 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class F>
-        requires(!std::same_as<F, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F function) {
+    requires(!std::same_as<F, Delegate> && std::is_invocable_r_v<R, F&, Args...>) Delegate(F function) {
         detail::DelegateBinding binding;
         if constexpr (std::is_constructible_v<bool, F> && !std::is_empty_v<F>) {
             if (!function)
@@ -116,7 +115,8 @@ private:
 
     template <class F>
     void Store(detail::DelegateBinding binding, F function) {
-        target = std::shared_ptr<Target>(static_cast<Target*>(new TargetOf<F>(std::move(binding), std::move(function))));
+        target =
+            std::shared_ptr<Target>(static_cast<Target*>(new TargetOf<F>(std::move(binding), std::move(function))));
     }
 
     template <class T, class F>

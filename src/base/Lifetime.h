@@ -50,8 +50,8 @@ public:
     Handle(T* target) : target(target), token(target ? target->Lifetime() : LifetimeToken()) {}
     Handle(T& target) : Handle(&target) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Handle(const Handle<U>& other) : target(other.Get()), token(other.token) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
+        : target(other.Get()), token(other.token) {}
     /// For an interface that is not itself trackable.
     Handle(T* target, const Trackable& owner) : target(target), token(owner.Lifetime()) {}
 

@@ -92,7 +92,8 @@ BackgroundWork::~BackgroundWork() {
 void BackgroundWork::WaitForAll() {
     std::unique_lock lock(workMutex);
     while (!workDeadlines.empty()) {
-        const auto deadline = std::ranges::max_element(workDeadlines, {}, [](auto& work) { return work.second; })->second;
+        const auto deadline =
+            std::ranges::max_element(workDeadlines, {}, [](auto& work) { return work.second; })->second;
         if (deadline <= std::chrono::steady_clock::now())
             return;
         workEnded.wait_until(lock, deadline);

@@ -149,7 +149,8 @@ void StartWorker(Action<> work) {
         Guarded(std::exchange(work, nullptr));
     };
     const std::scoped_lock lock(workersMutex);
-    std::erase_if(workers, [](auto& worker) { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(workers,
+                  [](auto& worker) { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     workers.push_back(std::async(std::launch::async, std::move(run)));
 }
 
@@ -167,7 +168,8 @@ void JoinWorkers() {
 
 Task<> Delay(int milliseconds, CancellationToken token) {
     const TaskCompletionSource<> source;
-    const auto registration = std::make_shared<CancellationRegistration>(token.Register([source] { source.TrySetCancelled(); }));
+    const auto registration =
+        std::make_shared<CancellationRegistration>(token.Register([source] { source.TrySetCancelled(); }));
     MainThread::PostAfter(milliseconds / 1000.0, [source, registration, token] { source.TrySetResult(); });
     return source.GetTask();
 }

@@ -82,7 +82,7 @@ struct Promise : PromiseResult<T> {
 
     Promise() = default;
     template <class Self, class... Args>
-        requires std::is_base_of_v<Trackable, std::remove_cvref_t<Self>>
+    requires std::is_base_of_v<Trackable, std::remove_cvref_t<Self>>
     explicit Promise(Self& self, Args&...) : owner(self.Lifetime()) {}
 
     Task<T> get_return_object() {
@@ -116,9 +116,7 @@ public:
     using promise_type = detail::Promise<T>;
 
     /// A task that has already succeeded, with a default value.
-    Task()
-        requires std::is_default_constructible_v<detail::TaskValue<T>>
-        : Task(FromResult({})) {}
+    Task() requires std::is_default_constructible_v<detail::TaskValue<T>> : Task(FromResult({})) {}
     explicit Task(std::shared_ptr<detail::TaskStateOf<T>> state) : state(std::move(state)) {}
 
     static Task FromResult(detail::TaskValue<T> value) {
@@ -191,7 +189,8 @@ private:
 /// Completes in the next pump of the main thread's queue.
 [[nodiscard]] Task<> Yield();
 
-/// Waits for every task. It fails with an `AggregateError` of their failures in list order, else is cancelled if one was.
+/// Waits for every task. It fails with an `AggregateError` of their failures in list order, else is cancelled if one
+/// was.
 template <class T>
 [[nodiscard]] Task<> WhenAll(std::vector<Task<T>> tasks) {
     std::vector<std::exception_ptr> errors;

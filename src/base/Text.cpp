@@ -48,7 +48,8 @@ std::string FormatValue(const T& value, std::string_view format) {
             if (format[0] == 'D' || format[0] == 'd')
                 return PadDigits(fmt::to_string(value), width.value_or(0));
             if (format[0] == 'X' || format[0] == 'x')
-                return PadDigits(fmt::format(fmt::runtime(format[0] == 'X' ? "{:X}" : "{:x}"), value), width.value_or(0));
+                return PadDigits(fmt::format(fmt::runtime(format[0] == 'X' ? "{:X}" : "{:x}"), value),
+                                 width.value_or(0));
         }
         if (format.find_first_of("0#") == std::string_view::npos || width)
             throw FormatError(fmt::format("\"{}\" is not a format for this number.", format));

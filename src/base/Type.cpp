@@ -66,7 +66,8 @@ const Type& Type::Of(const std::type_info& info) {
 const Type* Type::Find(std::string_view name) {
     const std::shared_lock lock(Types().mutex);
     const Type* match = nullptr;
-    for (auto [entry, end] = Types().bySimpleName.equal_range(name.substr(name.rfind('.') + 1)); entry != end; ++entry) {
+    for (auto [entry, end] = Types().bySimpleName.equal_range(name.substr(name.rfind('.') + 1)); entry != end;
+         ++entry) {
         const Type* type = entry->second;
         if (type->fullName != name && !type->fullName.ends_with("." + std::string(name)))
             continue;
@@ -87,7 +88,8 @@ std::vector<const Type*> Type::Bases() const {
 
 bool Type::Is(const Type& other) const {
     const auto derives = [&](const auto& self, const Type& type) -> bool {
-        return type == other || std::ranges::any_of(type.bases, [&](const Base& base) { return self(self, *base.type); });
+        return type == other ||
+               std::ranges::any_of(type.bases, [&](const Base& base) { return self(self, *base.type); });
     };
     const std::shared_lock lock(Types().mutex);
     return derives(derives, *this);
@@ -151,7 +153,9 @@ void TypeEditor::AddBase(const Type& type, const Type& base, void* (*upcast)(voi
 void TypeEditor::InheritFields() {
     for (const Type::Base& base : type.bases)
         for (Field field : base.type->fields) {
-            field.address = [inner = field.address, upcast = base.upcast](void* object) { return inner(upcast(object)); };
+            field.address = [inner = field.address, upcast = base.upcast](void* object) {
+                return inner(upcast(object));
+            };
             type.fields.push_back(std::move(field));
         }
 }

@@ -26,16 +26,16 @@ const Type& TypeOf();
 using TypeGetter = const Type& (*)();
 
 enum class TypeKind {
-    Record,   ///< Any other class; it has the fields that its `Describe` lists.
+    Record, ///< Any other class; it has the fields that its `Describe` lists.
     Bool,
-    Integer,  ///< Also `char`.
+    Integer, ///< Also `char`.
     Real,
     String,
     Enum,
-    List,     ///< `vector`.
-    Map,      ///< `OrderedMap`, `map`, `unordered_map`.
+    List, ///< `vector`.
+    Map,  ///< `OrderedMap`, `map`, `unordered_map`.
     Optional,
-    Shared,   ///< `shared_ptr`.
+    Shared, ///< `shared_ptr`.
     Handle,
 };
 

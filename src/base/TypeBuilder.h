@@ -81,8 +81,10 @@ public:
 
     template <class M, class Owner, class... FieldAttributes>
     TypeBuilder& Field(std::string name, M Owner::*member, FieldAttributes... attributes) {
-        auto& field = type.fields.emplace_back(base::Field{
-            std::move(name), &TypeOf<M>, [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); }});
+        auto& field =
+            type.fields.emplace_back(base::Field{std::move(name), &TypeOf<M>, [member](void* object) -> void* {
+                                                     return &(static_cast<T*>(object)->*member);
+                                                 }});
         (field.attributes.Add(std::move(attributes)), ...);
         return *this;
     }
@@ -91,7 +93,8 @@ public:
     template <class... Parameters>
     TypeBuilder& Constructor() {
         type.constructors.push_back({{&TypeOf<Parameters>...}, [](std::span<const ObjectRef> arguments) {
-                                         return Construct<Parameters...>(arguments, std::index_sequence_for<Parameters...>());
+                                         return Construct<Parameters...>(arguments,
+                                                                         std::index_sequence_for<Parameters...>());
                                      }});
         return *this;
     }
@@ -99,6 +102,12 @@ public:
     template <class E = T>
     TypeBuilder& Enumerator(std::string name, E value) {
         type.enumerators.push_back({std::move(name), static_cast<std::int64_t>(value)});
+        return *this;
+    }
+
+    /// Copies of the record are made by assignment, not field by field. It must hold no handles.
+    TypeBuilder& Copyable() {
+        DescribeValue(TypeKind::Record);
         return *this;
     }
 
@@ -127,7 +136,8 @@ private:
             else if constexpr (requires { Describe(*this); })
                 Describe(*this);
             else if constexpr (std::is_enum_v<T>)
-                type.enumerators = detail::ScanEnumerators<T>(std::make_integer_sequence<int, detail::ScannedEnumerators>());
+                type.enumerators =
+                    detail::ScanEnumerators<T>(std::make_integer_sequence<int, detail::ScannedEnumerators>());
             if constexpr (std::is_default_constructible_v<T>) {
                 type.create = [](std::span<const ObjectRef>) { return Construct<>({}, {}); };
                 if (type.constructors.empty())
