@@ -1,0 +1,130 @@
+#include "engine/app/Preferences.h"
+
+#include "base/Files.h"
+#include "base/Log.h"
+
+#include <fmt/format.h>
+
+namespace brisklane::engine {
+namespace {
+
+/// Gathers the changes of one moment into one write; also the pause before another try.
+constexpr std::chrono::milliseconds SaveDelay(250);
+
+std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) {
+    return file += suffix;
+}
+
+JsonValue::Object ReadValues(const std::filesystem::path& file) {
+    return JsonValue::Parse(ReadFile(file).value_or("{}")).AsObject();
+}
+
+} // namespace
+
+Preferences::~Preferences() {
+    saver = {};
+    Save();
+}
+
+void Preferences::Open(std::filesystem::path path) {
+    const std::scoped_lock lock(fileMutex, mutex);
+    file = std::move(path);
+    try {
+        values = ReadValues(file);
+    } catch (const Error& error) {
+        Log::Warning(fmt::format("{} is damaged ({}); using the last good copy.", file.string(), error.what()));
+        // Copied, not moved: were the file missing after a crash, the next run would take that for a fresh start.
+        std::error_code ignored;
+        copy_file(file, WithSuffix(file, ".damaged"), std::filesystem::copy_options::overwrite_existing, ignored);
+        try {
+            values = ReadValues(WithSuffix(file, ".bak"));
+        } catch (const Error& backupError) {
+            Log::Warning(fmt::format("The copy is damaged too ({}); starting afresh.", backupError.what()));
+        }
+        unsaved = true;
+    }
+    saver = std::jthread([this](const std::stop_token& stop) { SaveUntilStopped(stop); });
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const JsonValue value = Get(key);
+    return value.IsInteger() && std::in_range<int>(value.AsInteger()) ? static_cast<int>(value.AsInteger()) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const JsonValue value = Get(key);
+    return value.IsNumber() ? static_cast<float>(value.AsNumber()) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+    const JsonValue value = Get(key);
+    return value.IsString() ? value.AsString() : std::move(fallback);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    const std::scoped_lock lock(mutex);
+    if (values.Remove(key))
+        MarkChanged();
+}
+
+void Preferences::DeleteAll() {
+    const std::scoped_lock lock(mutex);
+    values.clear();
+    MarkChanged();
+}
+
+bool Preferences::Save() {
+    const std::scoped_lock fileLock(fileMutex);
+    JsonValue snapshot;
+    {
+        const std::scoped_lock lock(mutex);
+        if (file.empty() || !std::exchange(unsaved, false))
+            return true;
+        snapshot = values;
+    }
+    try {
+        const std::string text = snapshot.ToString(2) + "\n";
+        ReplaceFile(file, text);
+        ReplaceFile(WithSuffix(file, ".bak"), text);
+        failing = false;
+    } catch (const IoError& error) {
+        if (!std::exchange(failing, true))
+            Log::Warning(fmt::format("The preferences are not saved yet. {}", error.what()));
+        const std::scoped_lock lock(mutex);
+        MarkChanged();
+    }
+    return !failing;
+}
+
+JsonValue Preferences::Get(std::string_view key) const {
+    const std::scoped_lock lock(mutex);
+    const JsonValue* found = values.Find(key);
+    return found ? *found : JsonValue();
+}
+
+void Preferences::Set(const std::string& key, JsonValue value) {
+    const std::scoped_lock lock(mutex);
+    JsonValue& stored = values[key];
+    if (stored == value && stored.IsInteger() == value.IsInteger())
+        return;
+    stored = std::move(value);
+    MarkChanged();
+}
+
+void Preferences::MarkChanged() {
+    unsaved = true;
+    changed.notify_one();
+}
+
+void Preferences::SaveUntilStopped(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, stop, [this] { return unsaved; });
+            changed.wait_for(lock, stop, SaveDelay, [] { return false; });
+        }
+        Save();
+    }
+}
+
+} // namespace brisklane::engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Global.h"
+#include "engine/json/JsonValue.h"
+
+#include <condition_variable>
+#include <filesystem>
+#include <thread>
+
+namespace brisklane::engine {
+
+/// The key-value store of the player's settings and progress, safe on any thread. A thread of its own saves every
+/// change within a second, and keeps trying when it cannot. A key that holds another kind of value reads as unset.
+class Preferences {
+public:
+    static Preferences& Current() { return Global<Preferences>(); }
+
+    /// Saves what is unsaved.
+    ~Preferences();
+
+    /// Loads the file and starts saving to it; until then the store is only in memory. A damaged file is set aside and
+    /// the last good copy is used.
+    void Open(std::filesystem::path path);
+
+    [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
+    [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0) const;
+    [[nodiscard]] std::string GetString(std::string_view key, std::string fallback = {}) const;
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetFloat(const std::string& key, float value) { Set(key, value); }
+    void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+    [[nodiscard]] bool HasKey(std::string_view key) const { return !Get(key).IsNull(); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes unsaved changes now and waits for the disk. A failure is logged and gives false.
+    bool Save();
+
+private:
+    [[nodiscard]] JsonValue Get(std::string_view key) const;
+    void Set(const std::string& key, JsonValue value);
+    void MarkChanged();
+    void SaveUntilStopped(const std::stop_token& stop);
+
+    mutable std::mutex mutex;
+    std::condition_variable_any changed;
+    JsonValue::Object values;
+    bool unsaved = false;
+
+    /// Held through a whole save, so that an older state never lands after a newer one.
+    std::mutex fileMutex;
+    std::filesystem::path file;
+    bool failing = false;
+
+    std::jthread saver;
+};
+
+} // namespace brisklane::engine
