@@ -1,0 +1,55 @@
+// What the two passes over a garment share. The content builder makes the maps (tools/content/garment).
+#pragma cull Off
+
+uniform vec4 _Color = vec4(1, 0.42, 0.42, 1);
+uniform vec4 _FalloffColor = vec4(1, 0.82, 0.4, 1); // Collars, cuffs and other trims.
+uniform float _FlashImpact = 0.0;
+uniform float _UseDrapedIntensity = 1.0; // Shows the creases that have not been ironed yet.
+
+uniform sampler2D _DetailMap;       // Shade / 2, trim, white, distance inside the outline.
+uniform sampler2D _DrapedHeightMap; // How far the creases drag the weave (rg), and their height (a).
+uniform sampler2D _DrawMaskTex;     // How well ironed (r).
+
+varying vec2 vUv;
+varying vec2 vTowardLight; // Along the cloth, in the directions of vUv.
+
+#ifdef VERTEX
+// The hem pass must land on exactly the depths of the first.
+invariant gl_Position;
+
+// Returns the cloth's normal, which skinning shortens to nothing at the tip of a fold.
+vec3 PlaceCloth() {
+    mat4 toWorld = ObjectToWorld();
+    gl_Position = uViewProjection * (toWorld * vec4(aPosition, 1));
+    vUv = aUv;
+
+    // Creases show best in grazing light, so only the light's bearing is kept.
+    mat3 axes = mat3(toWorld) / max(length(uModel[1].xyz), 1e-4);
+    vec3 bearing = normalize(vec3(uLightDirection.x, 0, uLightDirection.z + 1e-4));
+    vTowardLight = -(bearing * axes).xz;
+    return axes[1];
+}
+#else
+// Reaches 1 early, so that whatever the game still counts as wrinkled is plain to see.
+float Crumpled() {
+    return _UseDrapedIntensity * smoothstep(0.0, 0.55, 1.0 - texture(_DrawMaskTex, vUv).r);
+}
+
+vec2 WeaveShift() {
+    return texture(_DrapedHeightMap, vUv).rg * 2.0 - 1.0;
+}
+
+// Seams, prints and the outline all wander with the creases and straighten under the iron.
+vec2 Weave(vec2 shift, float crumpled) {
+    return vUv + shift * (0.02 * crumpled);
+}
+
+// In hundredths of the map; negative on the cloth.
+float OutlineDistance(vec4 details) {
+    return 4.0 - 8.0 * details.a;
+}
+
+vec3 Dye(vec3 cloth, vec4 details) {
+    return mix(mix(cloth, _FalloffColor.rgb, details.g), vec3(0.99), details.b) * (2.0 * details.r);
+}
+#endif
