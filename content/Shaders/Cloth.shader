@@ -4,7 +4,7 @@
 uniform sampler2D _MainTex;        // A pattern that tiles, printed by its alpha.
 uniform sampler2D _DiffuseRampTex; // The tint of the shade, deepest on the left.
 uniform sampler2D _NormalMap;      // Of the creases; alpha is high on a crest and low in a furrow.
-uniform sampler2D _BlotTex;        // A stain's colour, and in alpha how early it gets there.
+uniform sampler2D _BlotTex = black; // A stain's colour, and in alpha how early it gets there.
 uniform float _BlotProgress = 0.0;
 uniform float _UseNormalsIntensity = 0.0; // Shows the soft drape of ironed cloth.
 
@@ -26,7 +26,7 @@ void main() {
     vec2 shift = WeaveShift();
     vec2 weave = Weave(shift, crumpled);
     vec4 details = texture(_DetailMap, weave);
-    vec4 pattern = texture(_MainTex, weave * 8.0);
+    vec4 pattern = texture(_MainTex, fract(weave * 8.0));
     vec3 color = Dye(mix(_Color.rgb, pattern.rgb, pattern.a), details);
 
     if (_BlotProgress > 0.0) {

@@ -8,7 +8,7 @@ uniform float _UseDrapedIntensity = 1.0; // Shows the creases that have not been
 
 uniform sampler2D _DetailMap;       // Shade / 2, trim, white, distance inside the outline.
 uniform sampler2D _DrapedHeightMap; // How far the creases drag the weave (rg), and their height (a).
-uniform sampler2D _DrawMaskTex;     // How well ironed (r).
+uniform sampler2D _DrawMaskTex = black; // How well ironed (r).
 
 varying vec2 vUv;
 varying vec2 vTowardLight; // Along the cloth, in the directions of vUv.

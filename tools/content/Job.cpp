@@ -22,15 +22,23 @@ std::string Job::Read(const std::string& path) {
     return ReadBytes(sourceFolder / path);
 }
 
+bool Job::Exists(const std::string& path) {
+    inputs.insert(path);
+    return std::filesystem::is_regular_file(sourceFolder / path);
+}
+
 Recipe Job::ReadRecipe(const Recipe& field) {
     const auto path = field.As<std::string>();
-    if (!std::filesystem::is_regular_file(sourceFolder / path))
+    if (!Exists(path))
         field.Fail(fmt::format("there is no file {}", path));
     return Recipe::Parse(Read(path), path);
 }
 
 void Job::Write(std::string_view ending, std::string_view bytes) {
-    const auto path = resourcePath + std::string(ending);
+    WriteAt(resourcePath + std::string(ending), bytes);
+}
+
+void Job::WriteAt(const std::string& path, std::string_view bytes) {
     outputs.insert(path);
     WriteBytes(outputFolder / path, bytes);
 }

@@ -25,11 +25,15 @@ public:
     [[nodiscard]] const Recipe& SourceRecipe();
     /// Another file, by its path below the content folder.
     [[nodiscard]] std::string Read(const std::string& path);
+    /// Whether there is such a file below the content folder.
+    [[nodiscard]] bool Exists(const std::string& path);
     /// Another JSON file, whose path is the text of `field`.
     [[nodiscard]] Recipe ReadRecipe(const Recipe& field);
 
     /// Writes the resource path plus `ending`, such as ".png" or "_normal.png".
     void Write(std::string_view ending, std::string_view bytes);
+    /// Writes a file whose path the game dictates.
+    void WriteAt(const std::string& path, std::string_view bytes);
 
     void RejectUnreadFields() const;
     [[nodiscard]] const std::set<std::string>& Inputs() const { return inputs; }

@@ -3,6 +3,7 @@
 #include "tools/content/ContentError.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <tiny_gltf.h>
 
 #include <limits>
@@ -13,6 +14,10 @@ namespace {
 
 glm::vec3 Mirrored(glm::vec3 vector) {
     return {-vector.x, vector.y, vector.z};
+}
+
+glm::mat4 RestPose(const ModelJoint& joint) {
+    return glm::rotate(glm::translate(glm::mat4(1), Mirrored(joint.position)), glm::radians(-joint.yaw), {0, 1, 0});
 }
 
 template <class T, class Convert>
@@ -72,13 +77,16 @@ private:
         for (const auto& joint : joints) {
             const auto index = static_cast<int>(file.nodes.size());
             const bool isRoot = joint.parent < 0;
-            const auto local = Mirrored(isRoot ? joint.position : joint.position - joints.at(joint.parent).position);
+            const glm::mat4 rest = RestPose(joint);
+            const glm::mat4 local = isRoot ? rest : glm::inverse(RestPose(joints.at(joint.parent))) * rest;
+            const glm::quat rotation = glm::quat_cast(local);
             (isRoot ? file.scenes.front().nodes : file.nodes.at(joint.parent).children).push_back(index);
             auto& node = file.nodes.emplace_back();
             node.name = joint.name;
-            node.translation = {local.x, local.y, local.z};
+            node.translation = {local[3].x, local[3].y, local[3].z};
+            node.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
             skin.joints.push_back(index);
-            inverseBinds.push_back(glm::translate(glm::mat4(1), -Mirrored(joint.position)));
+            inverseBinds.push_back(glm::inverse(rest));
         }
         skin.inverseBindMatrices = AddAccessor(inverseBinds, TINYGLTF_TYPE_MAT4, TINYGLTF_COMPONENT_TYPE_FLOAT, 0);
     }

@@ -23,13 +23,15 @@ struct ModelMesh {
     std::vector<std::uint32_t> indices;
 };
 
-/// A bone at rest, which is unrotated.
+/// A bone at rest.
 struct ModelJoint {
     std::string name;
     /// An earlier joint, or -1.
     int parent = -1;
     /// In the model's space, not the parent's.
     glm::vec3 position;
+    /// Degrees about y, also in the model's space.
+    float yaw = 0;
 };
 
 struct Model {

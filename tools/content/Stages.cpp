@@ -4,6 +4,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/SoundStage.h"
 #include "tools/content/garment/GarmentStage.h"
+#include "tools/content/garment/ThemeStage.h"
 
 namespace brisklane::tools {
 namespace {
@@ -13,10 +14,8 @@ void BuildPicture(Job& job) {
 }
 
 constexpr Stage Stages[] = {
-    {".svg", BuildPicture},
-    {".mesh.json", BuildMesh},
-    {".sound.json", BuildSound},
-    {".garment.json", BuildGarment},
+    {".svg", BuildPicture},          {".mesh.json", BuildMesh},     {".sound.json", BuildSound},
+    {".garment.json", BuildGarment}, {".themes.json", BuildThemes},
 };
 
 } // namespace

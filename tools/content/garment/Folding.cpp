@@ -61,7 +61,7 @@ void Triangulate(const Face& face, std::vector<std::uint32_t>& indices) {
 class Rigger {
 public:
     explicit Rigger(const Canvas<ClothTexel>& cloth) : cloth(cloth) {
-        rig.joints.push_back({"Stack", -1, {}});
+        rig.joints = {{"Spin", -1, {}}, {"Slide", FoldingRig::SpinJoint, {}}};
         LayGrid();
     }
 
@@ -90,10 +90,12 @@ public:
             vertex.height = glm::mix(vertex.height, 2 * hingeHeight - vertex.height, turned);
             vertex.folded += 2 * std::max(out, 0.0f) * fold.toward;
         }
-        hingePoints.push_back(ToLocal(fold.at, hingeHeight));
         const glm::vec3 travel = glm::normalize(ToLocal(fold.toward, 0) - ToLocal({0, 0}, 0));
-        rig.hinges.push_back({.axis = glm::cross(glm::vec3(0, 1, 0), travel)});
-        MeasureStack(rig.hinges.back());
+        const glm::vec3 axis = glm::cross(glm::vec3(0, 1, 0), travel);
+        hingeJoints.push_back({.name = fmt::format("Fold{}", hingeJoints.size() + 1),
+                               .position = ToLocal(fold.at, hingeHeight),
+                               .yaw = glm::degrees(std::atan2(axis.x, axis.z))});
+        MeasureStack(rig.hinges.emplace_back());
     }
 
     FoldingRig Finish() && {
@@ -245,8 +247,10 @@ private:
         const int earliest = std::countr_zero(history);
         const int parent = JointOf(history & (history - 1));
         const int joint = static_cast<int>(rig.joints.size());
-        const std::string stem = parent == 0 ? "Fold" : rig.joints[parent].name + "_";
-        rig.joints.push_back({fmt::format("{}{}", stem, earliest + 1), parent, hingePoints[earliest]});
+        rig.joints.push_back(hingeJoints[earliest]);
+        rig.joints.back().parent = parent;
+        if (parent != FoldingRig::SlideJoint)
+            rig.joints.back().name += rig.joints[parent].name;
         rig.hinges[earliest].joints.push_back(joint);
         return jointsByHistory[history] = joint;
     }
@@ -272,8 +276,8 @@ private:
     const Canvas<ClothTexel>& cloth;
     std::vector<Vertex> vertices;
     std::vector<Face> faces;
-    std::vector<glm::vec3> hingePoints;
-    std::map<History, int> jointsByHistory{{0, 0}};
+    std::vector<ModelJoint> hingeJoints; ///< One for each fold, to be copied.
+    std::map<History, int> jointsByHistory{{0, FoldingRig::SlideJoint}};
     FoldingRig rig;
 };
 

@@ -13,11 +13,13 @@ struct Fold {
 
 /// A garment's mesh, cut along its folds, with the bones that turn the flaps. All is in the garment's own space.
 ///
-/// Joint 0 carries the whole garment. Every other joint lies on the hinge of one fold and is the parent of the joints
-/// of earlier folds that it takes along, so a fold is played by turning all of its joints half round their axis.
+/// The first two joints carry the whole garment. Every other lies along the hinge of one fold and is the parent of the
+/// joints of earlier folds that it takes along, so a fold is played by turning all of its joints half round their z.
 struct FoldingRig {
+    static constexpr int SpinJoint = 0;
+    static constexpr int SlideJoint = 1;
+
     struct Hinge {
-        glm::vec3 axis;          ///< A positive turn about it lifts the flap.
         std::vector<int> joints; ///< Empty if the fold misses the cloth.
         glm::vec3 centre;        ///< Of the stack's underside after this fold.
         glm::vec3 size;          ///< Of the stack after this fold.

@@ -1,7 +1,7 @@
 #include "tools/content/garment/GarmentStage.h"
 
 #include "tools/content/Picture.h"
-#include "tools/content/garment/Garment.h"
+#include "tools/content/garment/GarmentTemplate.h"
 
 namespace brisklane::tools {
 namespace {
@@ -19,7 +19,7 @@ std::string EncodeMap(const Canvas<T>& canvas, Pack pack) {
     return EncodePng(picture);
 }
 
-// Shaders/Include/Cloth.glsl unpacks these three.
+// Shaders/Cloth.shader unpacks these three.
 
 glm::vec4 PackDetails(const ClothTexel& texel) {
     return {texel.shade / 2, texel.trim, texel.white, 0.5f - 0.5f * texel.edge / EdgeReach};
@@ -42,6 +42,14 @@ void BuildGarment(Job& job) {
     job.Write("_Heights.png", EncodeMap(garment.wrinkles, PackHeight));
     job.Write("_Icon.png",
               EncodeMap(DrawIcon(garment.cloth, IconSize), [](float alpha) { return glm::vec4(1, 1, 1, alpha); }));
+
+    ModelMesh cloth = garment.rig.cloth;
+    ModelMesh hem = garment.rig.cloth;
+    cloth.name = "Cloth";
+    hem.name = "Hem";
+    hem.indices = garment.rig.hemIndices;
+    job.Write("_Model.glb", EncodeGlb({{cloth, hem}, garment.rig.joints}));
+    job.Write(".json", EncodeGarmentTemplate(garment, job.ResourcePath()));
 }
 
 } // namespace brisklane::tools
