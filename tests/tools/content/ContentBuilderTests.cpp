@@ -45,7 +45,8 @@ protected:
     BuildSettings settings{folder.Path() / "source", folder.Path() / "built", {}, "1"};
 };
 
-template <class T> std::vector<T> Values(const tinygltf::Model& model, int accessor) {
+template <class T>
+std::vector<T> Values(const tinygltf::Model& model, int accessor) {
     std::vector<T> values(model.accessors.at(accessor).count);
     const auto offset = model.bufferViews.at(model.accessors[accessor].bufferView).byteOffset;
     std::memcpy(static_cast<void*>(values.data()), &model.buffers.front().data[offset], values.size() * sizeof(T));
