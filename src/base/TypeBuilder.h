@@ -75,7 +75,8 @@ public:
     /// Declares bases, and inherits their fields and attributes.
     template <class... Bases>
     TypeBuilder& Base() {
-        (DeclareBase<T, Bases>(), ...);
+        // Not `DeclareBase`: it would ask for the type that is being built, and wait for ever.
+        (AddBase(type, TypeOf<Bases>(), [](void* object) -> void* { return static_cast<Bases*>(&Self(object)); }), ...);
         return *this;
     }
 
