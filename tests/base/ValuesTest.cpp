@@ -1,0 +1,73 @@
+#include "base/DateTime.h"
+#include "base/Errors.h"
+#include "base/Files.h"
+#include "base/Guid.h"
+#include "base/Text.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace brisklane::tests {
+namespace {
+
+TEST(Format, FillsPositionalPatterns) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {Format("{1} {0} {{{0}}}", "a", true), "True a {a}"},
+        {Format("{0:D2} {1:D3} {2:X2}", 7, -5, 10), "07 -005 0A"},
+        {Format("{0:F1} {1:F0} {2:F2} {3}", 0.25, -0.2, 3, 0.1f), "0.3 0 3.00 0.1"},
+        {Format("{0:0\\%} {1:0.##} {2:00.0}", 0.2f * 100, 1.5, 2), "20% 1.5 02.0"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+    for (const char* bad : {"{1}", "{", "}", "{x}", "{0:D2}"})
+        EXPECT_THROW(static_cast<void>(Format(bad, 1.5)), FormatError) << bad;
+}
+
+TEST(ParseNumber, TakesOnlyAWholeTextInRange) {
+    EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
+    EXPECT_EQ(ParseNumber<double>("1e3"), 1000);
+    for (const char* bad : {"", "1x", "1.0", "+-1", "2147483648"})
+        EXPECT_FALSE(ParseNumber<int>(bad)) << bad;
+}
+
+TEST(DateTime, KeepsItsInstantAndKindThroughTextAndTheStoredForm) {
+    setenv("TZ", "XXX-3", 1);
+    tzset();
+    const DateTime utc = DateTime::FromCivil(2024, 2, 29, 23, 5, 9, DateTimeKind::Utc);
+    EXPECT_EQ(utc.Ticks(), 638'448'447'090'000'000);
+    EXPECT_EQ(utc.ToLocalTime().ToString(), "2024-03-01T02:05:09");
+    EXPECT_EQ(DateTime::TryParse("2024-02-29T22:05:09.5-01:00")->ToUniversalTime(), utc + TimeSpan::FromSeconds(0.5));
+    for (const DateTime date : {utc, utc.ToLocalTime(), DateTime(5)}) {
+        const DateTime stored = DateTime::FromBinary(date.ToBinary());
+        EXPECT_EQ(std::pair(stored, stored.Kind()), std::pair(date, date.Kind()));
+    }
+    for (const char* bad : {"", "2023-02-29", "2024-01-01T25:00:00", "2024-01-01x"})
+        EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
+    EXPECT_THROW(DateTime::FromBinary(-1), ArgumentError);
+    unsetenv("TZ");
+    tzset();
+}
+
+TEST(Guid, ReadsBackAndRejectsOtherTexts) {
+    const Guid guid = Guid::New();
+    EXPECT_NE(guid, Guid::New());
+    EXPECT_THAT(guid.ToString(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_EQ(Guid::TryParse(guid.ToString()), guid);
+    EXPECT_FALSE(Guid::TryParse(std::string(36, 'a')));
+    EXPECT_FALSE(Guid::TryParse(std::string(32, 'g')));
+}
+
+TEST(Files, AReplacementOnAFullDiskLeavesTheOldFile) {
+    const TempFolder folder;
+    const auto file = folder.Path() / "new/save";
+    EXPECT_FALSE(ReadFile(file));
+    ReplaceFile(file, "old");
+    std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
+    EXPECT_THROW(ReplaceFile(file, "new"), IoError);
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_THROW(static_cast<void>(ReadFile(folder.Path())), IoError);
+}
+
+} // namespace
+} // namespace brisklane::tests

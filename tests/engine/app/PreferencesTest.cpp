@@ -1,0 +1,111 @@
+#include "engine/app/Preferences.h"
+
+#include "base/Files.h"
+#include "tests/support/EngineTest.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace brisklane::tests {
+namespace {
+
+struct PreferencesTest : EngineTest {
+    static Preferences& Store() { return Preferences::Current(); }
+    std::filesystem::path file = DataFolder() / "preferences.json";
+
+    /// Watches the saver thread's work; the limit only ends a failing test.
+    [[nodiscard]] bool BecomesStored(const std::string& key, const JsonValue& value) const {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (JsonValue::Parse(ReadFile(file).value_or("{}")).Get(key) != value)
+            if (std::this_thread::yield(); std::chrono::steady_clock::now() > limit)
+                return false;
+        return true;
+    }
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindsAcrossARestart) {
+    Store().SetInt("level", 3);
+    Store().SetFloat("progress", 0.1f);
+    Store().SetFloat("whole", 2);
+    Store().SetString("name", "утюг");
+    Store().SetInt("gone", 1);
+    Store().DeleteKey("gone");
+    Restart();
+    EXPECT_EQ(Store().GetInt("level"), 3);
+    EXPECT_EQ(Store().GetFloat("progress"), 0.1f);
+    EXPECT_EQ(Store().GetString("name"), "утюг");
+    EXPECT_EQ(Store().GetInt("whole", -1), -1);
+    EXPECT_FALSE(Store().HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, SavesByItselfAndTriesAgainAfterAFailure) {
+    Store().SetInt("level", 1);
+    ASSERT_TRUE(BecomesStored("level", 1));
+
+    const auto obstacle = DataFolder() / "preferences.json.tmp";
+    create_directory(obstacle);
+    Store().SetInt("level", 2);
+    EXPECT_FALSE(Store().Save());
+    EXPECT_EQ(log.Count("not saved yet"), 1);
+    EXPECT_TRUE(BecomesStored("level", 1));
+    remove(obstacle);
+    EXPECT_TRUE(BecomesStored("level", 2));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+    Store().SetInt("level", 7);
+    for (const char* damage : {"", "{\"level\": ", "[1]", "\xff\xfe"}) {
+        StopRuntime();
+        ReplaceFile(file, damage);
+        log.Clear();
+        StartRuntime();
+        EXPECT_EQ(Store().GetInt("level"), 7);
+        EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 1u);
+        EXPECT_EQ(ReadFile(DataFolder() / "preferences.json.damaged"), damage);
+    }
+}
+
+TEST_F(PreferencesTest, AProcessKilledWhileSavingLeavesACompleteState) {
+    for (int round = 0; round < 20; ++round) {
+        StopRuntime();
+        const pid_t child = fork();
+        if (child == 0) {
+            StartRuntime();
+            for (int value = 0;; ++value) {
+                Store().SetString("padding", std::string(100'000, static_cast<char>('a' + value % 26)));
+                Store().SetInt("round", round);
+                Store().Save();
+            }
+        }
+        const bool saved = BecomesStored("round", round);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        StartRuntime();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(Store().GetInt("round"), round);
+        EXPECT_EQ(Store().GetString("padding").size(), 100'000u);
+    }
+    EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, APauseSavesAtOnceAndASignalEndsTheRunInOrder) {
+    Store().SetInt("level", 4);
+    Application::SetPaused(true);
+    EXPECT_THAT(*ReadFile(file), testing::HasSubstr("4"));
+
+    for (const int signal : {SIGTERM, SIGINT}) {
+        runtime.emplace(RuntimeOptions{.dataFolder = DataFolder(), .quitOnSignals = true});
+        raise(signal);
+        Step();
+        EXPECT_TRUE(Application::IsQuitRequested());
+    }
+}
+
+TEST_F(PreferencesTest, ASecondInstanceOnTheSameFolderIsRefused) {
+    EXPECT_THAT([&] { Runtime({.dataFolder = DataFolder()}); },
+                testing::ThrowsMessage<IoError>(testing::HasSubstr("already running")));
+}
+
+} // namespace
+} // namespace brisklane::tests
