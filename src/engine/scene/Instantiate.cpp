@@ -1,3 +1,4 @@
+#include "engine/scene/CopyFields.h"
 #include "engine/scene/SceneObject.h"
 
 #include <unordered_map>
@@ -33,8 +34,11 @@ public:
 
     void CopyFields() const {
         for (const auto& [from, to] : components)
-            for (const Field& field : from->GetType().Fields())
-                Copy(field.type(), field.address(dynamic_cast<void*>(from)), field.address(dynamic_cast<void*>(to)));
+            CopyFields(*from, *to);
+    }
+
+    void CopyFields(const Object& from, Object& to) const {
+        Copy(from.GetType(), dynamic_cast<const void*>(&from), dynamic_cast<void*>(&to));
     }
 
 private:
@@ -62,6 +66,10 @@ private:
 };
 
 } // namespace
+
+void CopyFields(const Object& from, Object& to) {
+    Copier().CopyFields(from, to);
+}
 
 SceneObject& InstantiateInactive(const SceneObject& original, Transform* parent) {
     if (original.IsDestroyed())

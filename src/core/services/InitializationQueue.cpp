@@ -1,0 +1,66 @@
+#include "core/services/InitializationQueue.h"
+
+#include "core/services/Services.h"
+
+namespace brisklane::core {
+
+InitializationQueue::InitializationQueue() : defaultContainer(Services::Container()) {}
+
+InitializationQueue& InitializationQueue::SetOnComplete(Action<> callback) {
+    onComplete = std::move(callback);
+    return *this;
+}
+
+InitializationQueue& InitializationQueue::SetOnError(IRegisterable::ErrorCallback callback) {
+    onError = std::move(callback);
+    return *this;
+}
+
+void InitializationQueue::Apply(const InitializationQueueConfiguration& configuration) {
+    for (const auto& [serviceClass, servicePrefab] : configuration.ServiceBindings()) {
+        const Type* type = Type::Find(serviceClass.substr(0, serviceClass.find(',')));
+        if (!type)
+            throw ArgumentNullError("Supplied Type is null for " + serviceClass);
+        services.push_back({type, servicePrefab});
+    }
+    Apply();
+}
+
+void InitializationQueue::Apply() {
+    queue.clear();
+    for (const InitializableService& entry : services)
+        if (auto service = Create(entry))
+            queue.push_back(created.emplace_back(std::move(service)).get());
+    std::ranges::stable_sort(queue, {}, &IRegisterable::Order);
+    StartNext();
+}
+
+std::shared_ptr<IRegisterable> InitializationQueue::Create(const InitializableService& service) {
+    if (!service.servicePrefab)
+        return service.serviceType->Create().As<IRegisterable>();
+    SceneObject& instance = Instantiate(*service.servicePrefab);
+    instance.KeepAcrossScenes();
+    for (const auto& component : instance.Components())
+        if (auto registerable = std::dynamic_pointer_cast<IRegisterable>(component))
+            return registerable;
+    return nullptr;
+}
+
+void InitializationQueue::StartNext() {
+    if (queue.empty()) {
+        onComplete();
+        return;
+    }
+    IRegisterable& service = *queue.front();
+    queue.pop_front();
+    service.Register(defaultContainer, {this, &InitializationQueue::StartNext},
+                     {this, &InitializationQueue::HandleError});
+}
+
+void InitializationQueue::HandleError(IRegisterable& service, InitializationStatus status) {
+    onError(service, status);
+    if (status == InitializationStatus::Warning)
+        StartNext();
+}
+
+} // namespace brisklane::core
