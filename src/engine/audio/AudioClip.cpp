@@ -20,7 +20,8 @@ std::shared_ptr<Asset> LoadWav(const std::filesystem::path& file) {
 
     const Uint8 channels = std::min<Uint8>(format.channels, 2);
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, channels, format.freq) < 0)
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, channels,
+                          format.freq) < 0)
         throw FormatError(SDL_GetError());
     std::vector<std::int16_t> samples(size_t{size} * conversion.len_mult / sizeof(std::int16_t) + 1);
     std::memcpy(samples.data(), loaded, size);

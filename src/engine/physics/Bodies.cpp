@@ -96,7 +96,8 @@ void ColliderProxy::Refresh() {
         return;
     pose = ToBullet(transform.TransformPoint(collider.center), transform.Rotation());
     const Vector3 newScale = transform.WorldScale();
-    if (std::exchange(collider.isShapeStale, false) || glm::distance(newScale, scale) > PoseTolerance * glm::length(scale)) {
+    if (std::exchange(collider.isShapeStale, false) ||
+        glm::distance(newScale, scale) > PoseTolerance * glm::length(scale)) {
         scale = newScale;
         body.Leave();
         shape = collider.BuildShape(scale);
@@ -108,7 +109,8 @@ std::optional<RaycastHit> ColliderProxy::Raycast(const Ray& ray, float maxDistan
     Refresh();
     if (!shape)
         return std::nullopt;
-    const Ray local{FromBullet(pose.invXform(ToBullet(ray.origin))), FromBullet(ToBullet(ray.direction) * pose.getBasis())};
+    const Ray local{FromBullet(pose.invXform(ToBullet(ray.origin))),
+                    FromBullet(ToBullet(ray.direction) * pose.getBasis())};
     btVector3 min, max;
     shape->getAabb(btTransform::getIdentity(), min, max);
     const auto crossing = CrossBox(local, FromBullet(min), FromBullet(max));

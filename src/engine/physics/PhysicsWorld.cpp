@@ -89,7 +89,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
     const auto& a = *static_cast<const btCollisionObject*>(first->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(second->m_clientObject);
-    return !(a.isKinematicObject() && b.isKinematicObject()) && settings->LayersMeet(a.getUserIndex(), b.getUserIndex());
+    return !(a.isKinematicObject() && b.isKinematicObject()) &&
+           settings->LayersMeet(a.getUserIndex(), b.getUserIndex());
 }
 
 void PhysicsWorld::Step() {
@@ -136,7 +137,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
         for (const auto& other : proxies) {
             // Equal bodies are either one and the same, or none at all.
             if (other->Attached() == trigger->Attached() || !other->Shape() ||
-                !settings->LayersMeet(trigger->Layer(), other->Layer()) || !BoundsOverlap(trigger->Body(), other->Body()))
+                !settings->LayersMeet(trigger->Layer(), other->Layer()) ||
+                !BoundsOverlap(trigger->Body(), other->Body()))
                 continue;
             OverlapTest test;
             world.contactPairTest(&trigger->Body(), &other->Body(), test);
