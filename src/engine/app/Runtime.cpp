@@ -27,6 +27,11 @@ struct LayerSettings final : Asset {
     static void Describe(TypeBuilder<LayerSettings>& type) { type.Field("names", &LayerSettings::names, Required()); }
 };
 
+void HeedSignals() {
+    if (quitSignalled.exchange(false))
+        Application::Quit();
+}
+
 void QuitOnSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { quitSignalled = true; };
@@ -99,9 +104,13 @@ void Runtime::LoadScene(std::string_view path) {
     Resources::LoadScene(path);
 }
 
+void Runtime::Idle() {
+    HeedSignals();
+    lastFrameTime.reset();
+}
+
 void Runtime::Step() {
-    if (quitSignalled.exchange(false))
-        Application::Quit();
+    HeedSignals();
 
     double elapsed = 1.0 / Application::TargetFrameRate();
     if (Clock::IsVirtual()) {

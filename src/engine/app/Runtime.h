@@ -43,6 +43,8 @@ public:
     void LoadScene(std::string_view path);
     /// Runs one frame. On the real clock the caller does the pacing.
     void Step();
+    /// Stands in for a frame while the application sleeps: it heeds the signals, and the time does not count.
+    void Idle();
 
     /// The `share/brisklane` folder that belongs to this program.
     [[nodiscard]] static std::filesystem::path ShareFolder();

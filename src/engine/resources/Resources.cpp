@@ -69,6 +69,10 @@ void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
     Global<Cache>().roots = std::move(roots);
 }
 
+const std::vector<std::filesystem::path>& Resources::Roots() {
+    return Global<Cache>().roots;
+}
+
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view relativePath) {
     const auto relative = std::filesystem::path(relativePath).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")

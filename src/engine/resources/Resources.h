@@ -12,6 +12,7 @@ namespace Resources {
 
 /// The folders to search, in order.
 void SetRoots(std::vector<std::filesystem::path> roots);
+[[nodiscard]] const std::vector<std::filesystem::path>& Roots();
 /// Looks for a file, named with its extension. A path that leads out of the roots finds nothing.
 [[nodiscard]] std::optional<std::filesystem::path> FindFile(std::string_view relativePath);
 

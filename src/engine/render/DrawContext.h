@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+namespace brisklane::engine {
+
+/// Draws into one target; making it selects the target. Every call sets all the state that it depends on, and leaves it
+/// to the driver to skip what has not changed.
+class DrawContext {
+public:
+    /// Framebuffer 0 is the screen. The view starts as the identity.
+    DrawContext(unsigned framebuffer, int width, int height);
+
+    void SetView(const Camera& camera);
+    /// The world becomes the target in pixels.
+    void SetPixelView();
+
+    void Clear(std::optional<Color> color, bool depth);
+    void Draw(const DrawCall& call) const;
+
+private:
+    void SetEngineUniforms(const ShaderProgram& program, const DrawCall& call) const;
+
+    Vector2 targetSize;
+    Matrix4 viewProjection;
+    Vector3 cameraPosition;
+    Vector3 cameraForward = Axis::Forward;
+    Vector3 lightDirection = -Axis::Forward;
+    Color lightColor = Color::Black();
+    Color ambientColor = Color::White();
+};
+
+} // namespace brisklane::engine

@@ -1,0 +1,88 @@
+#include "engine/render/RenderTexture.h"
+
+#include "base/Global.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Mesh.h"
+#include "engine/resources/Resources.h"
+
+#include <GLES3/gl3.h>
+
+namespace brisklane::engine {
+namespace {
+
+struct TemporaryPool {
+    std::vector<std::shared_ptr<RenderTexture>> textures;
+};
+
+struct PlainCopy {
+    std::shared_ptr<Material> material = Resources::Require<Material>("Materials/Unlit");
+};
+
+} // namespace
+
+std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height) {
+    auto& textures = Global<TemporaryPool>().textures;
+    const auto isFree = [](const auto& texture) { return texture.use_count() == 1; };
+    for (const auto& texture : textures)
+        if (isFree(texture) && texture->Width() == width && texture->Height() == height)
+            return texture;
+
+    constexpr size_t MaxKept = 4;
+    if (textures.size() >= MaxKept)
+        std::erase_if(textures, isFree);
+    return textures.emplace_back(std::make_shared<RenderTexture>(width, height));
+}
+
+void RenderTexture::Read(const PixelRect& area, std::span<Texel> texels) const {
+    if (area.IsEmpty())
+        return;
+    if (area.Intersection(Bounds()) != area || texels.size() < area.Area())
+        throw ArgumentError("The area does not fit the texture, or the buffer.");
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+}
+
+Picture RenderTexture::ToPicture() const {
+    Picture picture(Width(), Height());
+    Read(Bounds(), picture.texels);
+    return picture;
+}
+
+unsigned RenderTexture::Framebuffer() const {
+    if (!framebuffer) {
+        Bind();
+        framebuffer = GpuObject(GpuObject::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GpuName(), 0);
+    }
+    return framebuffer.Name();
+}
+
+void Blit(const Texture& source, RenderTexture& target, std::optional<PixelRect> area) {
+    const auto* drawn = dynamic_cast<const RenderTexture*>(&source);
+    if (!drawn || drawn == &target || source.Bounds() != target.Bounds())
+        return Blit(source, target, *Global<PlainCopy>().material, area);
+
+    // Like for like needs no shader.
+    const PixelRect copied = area.value_or(target.Bounds()).Intersection(target.Bounds());
+    const int right = copied.x + copied.width;
+    const int top = copied.y + copied.height;
+    const unsigned from = drawn->Framebuffer();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(copied.x, copied.y, right, top, copied.x, copied.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Blit(const Texture& source, RenderTexture& target, const Material& material, std::optional<PixelRect> area) {
+    if (&source == &target)
+        throw ArgumentError("A texture cannot be blitted onto itself.");
+    const PixelRect touched = area.value_or(target.Bounds()).Intersection(target.Bounds());
+    if (touched.IsEmpty())
+        return;
+
+    DrawContext context(target.Framebuffer(), target.Width(), target.Height());
+    context.Draw({.geometry = &Mesh::ClipSpaceQuad().GetGeometry(), .indexCount = 6, .material = &material, .mainTexture = &source, .scissor = touched});
+}
+
+} // namespace brisklane::engine

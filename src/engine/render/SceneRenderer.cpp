@@ -1,0 +1,73 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "base/Global.h"
+#include "engine/input/Screen.h"
+#include "engine/render/DrawContext.h"
+
+namespace brisklane::engine {
+
+void Drawable::OnEnable() {
+    Global<SceneRenderer>().drawables.push_back(this);
+}
+
+void Drawable::OnDisable() {
+    std::erase(Global<SceneRenderer>().drawables, this);
+}
+
+void RenderPass::Add(const DrawCall& call) {
+    if (!call.geometry || !call.material || !call.material->GetShader())
+        throw ArgumentError("A draw call needs a geometry and a material.");
+    const float distance = glm::dot(call.center, viewDirection);
+    if (call.indexCount == 0 || std::isnan(distance) || (call.scissor && call.scissor->IsEmpty()))
+        return;
+    const int queue = call.material->Queue();
+    if (queue < FirstTransparentQueue)
+        entries.push_back({call, {false, 0, 0, queue, distance, entries.size()}});
+    else
+        entries.push_back({call, {true, call.sortingLayer, call.sortingOrder, queue, -distance, entries.size()}});
+}
+
+void SceneRenderer::Draw() {
+    camerasByDepth.clear();
+    for (const Camera* camera : cameras)
+        camerasByDepth.insert(std::ranges::upper_bound(camerasByDepth, camera->depth, {}, &Camera::depth), camera);
+
+    DrawContext context(0, Screen::Width(), Screen::Height());
+    isDepthStale = true;
+    if (camerasByDepth.empty() || camerasByDepth.front()->clear != CameraClear::Color)
+        context.Clear(Color::Black(), false);
+    for (const Camera* camera : camerasByDepth) {
+        Collect(camera);
+        context.SetView(*camera);
+        DrawPass(context, camera->clear, camera->backgroundColor);
+    }
+    Collect(nullptr);
+    context.SetPixelView();
+    DrawPass(context, CameraClear::Depth, {});
+}
+
+void SceneRenderer::Collect(const Camera* camera) {
+    pass.camera = camera;
+    pass.viewDirection = camera ? camera->GetTransform().Forward() : Vector3();
+    pass.entries.clear();
+    for (Drawable* drawable : drawables)
+        if (drawable->IsOverlay() ? !camera : camera && camera->cullingMask.Contains(drawable->Owner().Layer()))
+            Guarded([&] { drawable->Submit(pass); });
+    std::ranges::sort(pass.entries, {}, &RenderPass::Entry::order);
+}
+
+void SceneRenderer::DrawPass(DrawContext& context, CameraClear clear, Color background) {
+    // A clear costs a good part of a software frame, and a pass of flat UI can do without the depth's.
+    const bool usesDepth = std::ranges::any_of(pass.entries, [](const RenderPass::Entry& entry) {
+        const RenderState& state = entry.call.material->GetShader()->State();
+        return state.depthTest || state.depthWrite;
+    });
+    isDepthStale |= clear != CameraClear::Nothing;
+    context.Clear(clear == CameraClear::Color ? std::optional(background) : std::nullopt, usesDepth && isDepthStale);
+    isDepthStale &= !usesDepth;
+
+    for (const auto& entry : pass.entries)
+        Guarded([&] { context.Draw(entry.call); });
+}
+
+} // namespace brisklane::engine

@@ -1,0 +1,143 @@
+#include "engine/render/Texture.h"
+
+#include "base/Files.h"
+#include "engine/resources/Resources.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+namespace brisklane::engine {
+namespace {
+
+std::vector<std::uint8_t> BytesOf(const Picture& picture) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(picture.texels.data());
+    return {first, first + picture.texels.size() * sizeof(Texel)};
+}
+
+Picture DecodeFile(const std::filesystem::path& file) {
+    const auto bytes = ReadFile(file);
+    if (!bytes)
+        throw IoError("there is no such file");
+    return Picture::Decode(*bytes);
+}
+
+TextureSampling ReadSampling(std::filesystem::path file) {
+    // A built picture has its settings beside its source, in another content root.
+    file.replace_extension(".texture.json");
+    for (const auto& root : Resources::Roots())
+        if (const auto settings = Resources::FindFile(file.lexically_relative(root).string()))
+            return ReadContent<TextureSampling>(JsonValue::Parse(ReadFile(*settings).value_or("")));
+    return {};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.IsEmpty())
+        return b;
+    const int left = std::min(a.x, b.x);
+    const int bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+} // namespace
+
+void TextureSampling::Describe(TypeBuilder<TextureSampling>& type) {
+    type.Field("wrap", &TextureSampling::wrap).Field("filter", &TextureSampling::filter).Field("mipmaps", &TextureSampling::mipmaps);
+}
+
+Texture::Texture(int width, int height, TextureFormat format, TextureSampling sampling)
+    : width(width), height(height), format(format), sampling(sampling) {
+    if (Bounds().IsEmpty())
+        throw ArgumentError("A texture needs at least one texel.");
+}
+
+Texture::Texture(const Picture& picture, TextureSampling sampling)
+    : Texture(picture.width, picture.height, TextureFormat::Rgba, sampling) {
+    bytes = BytesOf(picture);
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    try {
+        return std::make_shared<Texture>(DecodeFile(file));
+    } catch (const Error& error) {
+        throw ContentError(file.string() + ": " + error.what());
+    }
+}
+
+std::shared_ptr<Asset> Texture::Load(const std::filesystem::path& file) {
+    auto texture = std::make_shared<Texture>(DecodeFile(file), ReadSampling(file));
+    texture->file = file;
+    return texture;
+}
+
+void Texture::Describe(TypeBuilder<Texture>& type) {
+    type.Base<Asset>().Attribute(AssetLoader{{".png", ".jpg", ".jpeg"}, &Texture::Load});
+}
+
+Picture Texture::ToPicture() const {
+    if (format != TextureFormat::Rgba)
+        throw InvalidOperationError("Only an RGBA texture is a picture.");
+    if (bytes.empty() && !file.empty())
+        return DecodeFile(file);
+    Picture picture(width, height);
+    std::ranges::copy(bytes, reinterpret_cast<std::uint8_t*>(picture.texels.data()));
+    return picture;
+}
+
+void Texture::Write(const PixelRect& area, std::span<const std::uint8_t> rows) {
+    if (area.IsEmpty())
+        return;
+    if (area.Intersection(Bounds()) != area || rows.size() != area.Area() * BytesPerTexel())
+        throw ArgumentError("The texels do not fit the area, or the area the texture.");
+    RestoreBytes();
+    file.clear();
+    const size_t rowSize = area.width * BytesPerTexel();
+    for (int row = 0; row < area.height; ++row)
+        std::memcpy(&bytes[OffsetOf(area.x, area.y + row)], &rows[row * rowSize], rowSize);
+    unsent = Union(unsent, area);
+}
+
+void Texture::Bind() const {
+    if (!gpu)
+        Allocate();
+    glBindTexture(GL_TEXTURE_2D, gpu.Name());
+    if (unsent.IsEmpty())
+        return;
+
+    const bool isBacked = bytes.empty() || !file.empty();
+    RestoreBytes();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, unsent.x, unsent.y, unsent.width, unsent.height,
+                    format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, &bytes[OffsetOf(unsent.x, unsent.y)]);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (sampling.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    unsent = {};
+    if (isBacked)
+        std::exchange(bytes, {});
+}
+
+void Texture::Allocate() const {
+    gpu = GpuObject(GpuObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, gpu.Name());
+    const int levels = sampling.mipmaps ? static_cast<int>(std::log2(std::max(width, height))) + 1 : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, width, height);
+
+    const GLint filter = sampling.filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = sampling.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    // Blending two levels would double the cost of a read in software.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    unsent = Bounds();
+}
+
+void Texture::RestoreBytes() const {
+    if (bytes.empty() && !file.empty())
+        bytes = BytesOf(DecodeFile(file));
+    bytes.resize(Bounds().Area() * BytesPerTexel());
+}
+
+} // namespace brisklane::engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/GpuObject.h"
+#include "engine/render/Picture.h"
+#include "engine/resources/Asset.h"
+
+#include <span>
+
+namespace brisklane::engine {
+
+/// `Red` has one byte a texel, which a shader reads as `.r`.
+enum class TextureFormat { Rgba, Red };
+enum class TextureWrap { Clamp, Repeat };
+enum class TextureFilter { Linear, Nearest };
+
+struct TextureSampling {
+    TextureWrap wrap = TextureWrap::Clamp;
+    TextureFilter filter = TextureFilter::Linear;
+    bool mipmaps = false;
+
+    static void Describe(TypeBuilder<TextureSampling>& type);
+};
+
+/// A picture that shaders can read. Its rows start at the bottom, where v is 0.
+class Texture : public Asset {
+public:
+    /// All zeros.
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba, TextureSampling sampling = {});
+    explicit Texture(const Picture& picture, TextureSampling sampling = {});
+
+    /// Loads a PNG or JPEG file from anywhere. A missing or undecodable one raises `ContentError`, which names it.
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
+    static void Describe(TypeBuilder<Texture>& type);
+
+    [[nodiscard]] int Width() const { return width; }
+    [[nodiscard]] int Height() const { return height; }
+    [[nodiscard]] Vector2 Size() const { return {width, height}; }
+    [[nodiscard]] PixelRect Bounds() const { return {0, 0, width, height}; }
+
+    /// A copy of an `Rgba` texture's texels. One that came from a file keeps none in memory once it has been drawn,
+    /// and decodes the file again.
+    [[nodiscard]] virtual Picture ToPicture() const;
+    /// Replaces the texels of an area inside the texture with tightly packed rows in its format.
+    void Write(const PixelRect& area, std::span<const std::uint8_t> rows);
+
+    /// Binds it to the active texture unit, after sending what has changed. For the renderer.
+    void Bind() const;
+
+protected:
+    [[nodiscard]] unsigned GpuName() const { return gpu.Name(); }
+
+private:
+    static std::shared_ptr<Asset> Load(const std::filesystem::path& file);
+    [[nodiscard]] size_t BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
+    [[nodiscard]] size_t OffsetOf(int x, int y) const { return (static_cast<size_t>(y) * width + x) * BytesPerTexel(); }
+    void Allocate() const;
+    void RestoreBytes() const;
+
+    int width;
+    int height;
+    TextureFormat format;
+    TextureSampling sampling;
+    std::filesystem::path file;
+    /// Empty while the file, or all zeros, can stand in for them.
+    mutable std::vector<std::uint8_t> bytes;
+    mutable PixelRect unsent;
+    mutable GpuObject gpu;
+};
+
+} // namespace brisklane::engine
