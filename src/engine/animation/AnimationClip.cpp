@@ -18,7 +18,9 @@ Vector4 ValueOf(const std::vector<float>& key) {
 }
 
 void CheckKeys(const ClipCurve& curve) {
-    const auto fail = [&](std::string_view fault) { throw ContentError(fmt::format("the curve of \"{}\": {}", curve.property, fault)); };
+    const auto fail = [&](std::string_view fault) {
+        throw ContentError(fmt::format("the curve of \"{}\": {}", curve.property, fault));
+    };
     if (curve.keys.empty())
         fail("it has no keys");
     for (const auto& key : curve.keys)
@@ -49,7 +51,8 @@ Vector4 ClipCurve::Evaluate(float time, bool stepped) const {
     if (next == keys.size() || stepped)
         return ValueOf(previous);
     const float share = InverseLerp(TimeOf(previous), TimeOf(keys[next]), time);
-    return Lerp(ValueOf(previous), ValueOf(keys[next]), engine::Evaluate(eases.empty() ? ease : eases[next - 1], share));
+    return Lerp(ValueOf(previous), ValueOf(keys[next]),
+                engine::Evaluate(eases.empty() ? ease : eases[next - 1], share));
 }
 
 void ClipEvent::Describe(TypeBuilder<ClipEvent>& type) {

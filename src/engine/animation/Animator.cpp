@@ -17,7 +17,9 @@ void AnimatorState::Describe(TypeBuilder<AnimatorState>& type) {
 }
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
-    type.Field("states", &Animator::states).Field("integers", &Animator::integers).Field("useUnscaledTime", &Animator::useUnscaledTime);
+    type.Field("states", &Animator::states)
+        .Field("integers", &Animator::integers)
+        .Field("useUnscaledTime", &Animator::useUnscaledTime);
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -30,7 +32,8 @@ void Animator::SetInteger(std::string_view name, int value) {
     if (GetInteger(name) == value)
         return;
     integers[std::string(name)] = value;
-    const auto state = std::ranges::find_if(states, [&](const AnimatorState& candidate) { return candidate.when.Contains(name) && Holds(candidate); });
+    const auto state = std::ranges::find_if(
+        states, [&](const AnimatorState& candidate) { return candidate.when.Contains(name) && Holds(candidate); });
     if (state != states.end())
         requested = state - states.begin();
 }
@@ -86,7 +89,8 @@ void Animator::Enter(size_t index) {
 }
 
 bool Animator::Holds(const AnimatorState& state) const {
-    return std::ranges::all_of(state.when, [this](const auto& condition) { return GetInteger(condition.first) == condition.second; });
+    return std::ranges::all_of(
+        state.when, [this](const auto& condition) { return GetInteger(condition.first) == condition.second; });
 }
 
 std::optional<size_t> Animator::IndexOf(std::string_view stateName) const {
@@ -95,7 +99,9 @@ std::optional<size_t> Animator::IndexOf(std::string_view stateName) const {
 }
 
 void Animation::Describe(TypeBuilder<Animation>& type) {
-    type.Field("clip", &Animation::clip).Field("playOnEnable", &Animation::playOnEnable).Field("speed", &Animation::speed);
+    type.Field("clip", &Animation::clip)
+        .Field("playOnEnable", &Animation::playOnEnable)
+        .Field("speed", &Animation::speed);
 }
 
 void Animation::Play() {

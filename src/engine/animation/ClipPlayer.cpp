@@ -16,7 +16,8 @@ struct Writer {
 };
 
 template <void (Transform::*Set)(Vector3)>
-constexpr Writer TransformWriter{3, false, [](Component& target, void*, Vector4 value) { (target.GetTransform().*Set)(value); }};
+constexpr Writer TransformWriter{3, false,
+                                 [](Component& target, void*, Vector4 value) { (target.GetTransform().*Set)(value); }};
 
 template <class T>
 void WriteField(Component& target, void* field, Vector4 value) {
@@ -73,7 +74,8 @@ void ClipPlayer::Start(std::shared_ptr<const AnimationClip> newClip, SceneObject
             bindings.push_back(Bind(curve, newRoot));
         } catch (const ContentError& error) {
             bindings.clear();
-            throw ContentError(fmt::format("The clip \"{}\" on \"{}\", curve \"{}\" of \"{}\": {}", clip->Name(), newRoot.Name(), curve.property, curve.path, error.what()));
+            throw ContentError(fmt::format("The clip \"{}\" on \"{}\", curve \"{}\" of \"{}\": {}", clip->Name(),
+                                           newRoot.Name(), curve.property, curve.path, error.what()));
         }
     }
     finished = false;
@@ -97,7 +99,8 @@ ClipPlayer::Binding ClipPlayer::Bind(const ClipCurve& curve, SceneObject& root) 
     const Writer writer = field ? FieldWriter(field->type()) : ObjectWriter(curve.property);
     if (curve.keys.front().size() != writer.components + 1)
         throw ContentError(fmt::format("each key must be a time and {} numbers", writer.components));
-    return {&curve, target, field ? field->address(dynamic_cast<void*>(target)) : nullptr, writer.write, writer.stepped};
+    return {&curve, target, field ? field->address(dynamic_cast<void*>(target)) : nullptr, writer.write,
+            writer.stepped};
 }
 
 void ClipPlayer::Advance(float seconds) {

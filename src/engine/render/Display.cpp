@@ -53,7 +53,8 @@ void Display::Run(Runtime& runtime) {
         runtime.Step();
 
         // Time that a slow frame has lost is not made up for by hurrying.
-        due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::TargetFrameRate(), SteadyClock::now());
+        due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::TargetFrameRate(),
+                       SteadyClock::now());
         std::this_thread::sleep_until(due);
     }
 }

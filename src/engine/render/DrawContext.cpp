@@ -25,7 +25,9 @@ void SetBlending(BlendMode mode) {
     SetEnabled(GL_BLEND, mode != BlendMode::Off);
     glBlendEquation(mode == BlendMode::Max ? GL_MAX : GL_FUNC_ADD);
     switch (mode) {
-    case BlendMode::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Alpha:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
     case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
     case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE); break;
     case BlendMode::Multiply: glBlendFunc(GL_DST_COLOR, GL_ZERO); break;
@@ -134,7 +136,8 @@ void DrawContext::SetEngineUniforms(const ShaderProgram& program, const DrawCall
     glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(call.model));
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     if (!call.bones.empty())
-        glUniformMatrix3x4fv(program.bones, static_cast<GLsizei>(call.bones.size()), GL_FALSE, glm::value_ptr(call.bones[0]));
+        glUniformMatrix3x4fv(program.bones, static_cast<GLsizei>(call.bones.size()), GL_FALSE,
+                             glm::value_ptr(call.bones[0]));
     glUniform3fv(program.cameraPosition, 1, glm::value_ptr(cameraPosition));
     glUniform3fv(program.cameraForward, 1, glm::value_ptr(cameraForward));
     glUniform3fv(program.lightDirection, 1, glm::value_ptr(lightDirection));

@@ -31,8 +31,10 @@ void Geometry::Create() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
     for (const auto& [input, components, offset, format] : attributes) {
         glEnableVertexAttribArray(static_cast<GLuint>(input));
-        glVertexAttribPointer(static_cast<GLuint>(input), components, format == VertexAttribute::Format::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
-                              format == VertexAttribute::Format::UnitByte, static_cast<GLsizei>(stride), Offset(offset));
+        glVertexAttribPointer(static_cast<GLuint>(input), components,
+                              format == VertexAttribute::Format::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
+                              format == VertexAttribute::Format::UnitByte, static_cast<GLsizei>(stride),
+                              Offset(offset));
     }
     // These belong to the context, and serve every geometry that lacks the attribute.
     glVertexAttrib4f(static_cast<GLuint>(VertexInput::Color), 1, 1, 1, 1);

@@ -25,7 +25,8 @@ struct VertexAttribute {
 /// Indexed triangles on the graphics device, in a vertex layout of the caller's. It can be refilled every frame.
 class Geometry {
 public:
-    Geometry(size_t stride, std::vector<VertexAttribute> attributes) : stride(stride), attributes(std::move(attributes)) {}
+    Geometry(size_t stride, std::vector<VertexAttribute> attributes)
+        : stride(stride), attributes(std::move(attributes)) {}
 
     /// Needs a display, so call it from `Drawable::Submit`.
     template <class Vertex>

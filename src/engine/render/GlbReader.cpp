@@ -95,18 +95,21 @@ private:
         std::memcpy(numbers.data(), &fill, sizeof(T));
         for (size_t element = 0; element < values.size(); ++element) {
             for (size_t i = 0; i < static_cast<size_t>(components); ++i)
-                numbers[i] = static_cast<Number>(LoadComponent(&data[start + element * stride + i * componentSize], accessor));
+                numbers[i] =
+                    static_cast<Number>(LoadComponent(&data[start + element * stride + i * componentSize], accessor));
             std::memcpy(static_cast<void*>(&values[element]), numbers.data(), sizeof(T));
         }
         return values;
     }
 
     void ReadBones(const tinygltf::Skin& skin) {
-        auto inverseBinds = skin.inverseBindMatrices < 0 ? std::vector<Matrix4>() : ReadAccessor<Matrix4>(skin.inverseBindMatrices);
+        auto inverseBinds =
+            skin.inverseBindMatrices < 0 ? std::vector<Matrix4>() : ReadAccessor<Matrix4>(skin.inverseBindMatrices);
         inverseBinds.resize(skin.joints.size());
         for (size_t index = 0; index < skin.joints.size(); ++index) {
             const std::string& name = Item(file.nodes, skin.joints[index]).name;
-            mesh.bones.push_back({.name = name.empty() ? fmt::format("Bone{}", index) : name, .inverseBind = Mirror * inverseBinds[index] * Mirror});
+            mesh.bones.push_back({.name = name.empty() ? fmt::format("Bone{}", index) : name,
+                                  .inverseBind = Mirror * inverseBinds[index] * Mirror});
         }
     }
 
@@ -123,7 +126,8 @@ private:
             const auto& joints = file.skins.front().joints;
             if (const auto joint = std::ranges::find(joints, index); joint != joints.end()) {
                 const auto bone = static_cast<int>(joint - joints.begin());
-                SetRestPose(mesh.bones[bone], std::exchange(parentBone, bone), Mirror * std::exchange(toBone, {}) * Mirror);
+                SetRestPose(mesh.bones[bone], std::exchange(parentBone, bone),
+                            Mirror * std::exchange(toBone, {}) * Mirror);
             }
         }
         // The format has a skinned mesh ignore its node's pose.

@@ -55,7 +55,8 @@ void RibbonRenderer::Submit(RenderPass& pass) {
                                 Normalized(path[point] - path[point == 0 ? 0 : point - 1]);
         const Vector3 side = Normalized(glm::cross(forward, tangent)) * Lerp(startWidth, endWidth, along) / 2.0f;
         const Texel color = Texel::From(colorGradient.Evaluate(along));
-        return std::pair(QuadStream::Vertex{path[point] - side, {along, 0}, color}, QuadStream::Vertex{path[point] + side, {along, 1}, color});
+        return std::pair(QuadStream::Vertex{path[point] - side, {along, 0}, color},
+                         QuadStream::Vertex{path[point] + side, {along, 1}, color});
     };
 
     quads.Clear();
@@ -75,7 +76,9 @@ void RibbonRenderer::Submit(RenderPass& pass) {
 }
 
 void LineRenderer::Describe(TypeBuilder<LineRenderer>& type) {
-    type.Base<RibbonRenderer>().Field("positions", &LineRenderer::positions).Field("useWorldSpace", &LineRenderer::useWorldSpace);
+    type.Base<RibbonRenderer>()
+        .Field("positions", &LineRenderer::positions)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace);
 }
 
 void LineRenderer::CollectPoints(std::vector<Vector3>& points) const {
@@ -84,7 +87,9 @@ void LineRenderer::CollectPoints(std::vector<Vector3>& points) const {
 }
 
 void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type) {
-    type.Base<RibbonRenderer>().Field("time", &TrailRenderer::time).Field("minVertexDistance", &TrailRenderer::minVertexDistance);
+    type.Base<RibbonRenderer>()
+        .Field("time", &TrailRenderer::time)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance);
 }
 
 void TrailRenderer::OnLateUpdate() {

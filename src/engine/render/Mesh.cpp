@@ -40,7 +40,8 @@ void CheckSkin(const MeshData& data) {
     const size_t skinned = data.bones.empty() ? 0 : data.positions.size();
     Check(data.joints.size() == skinned && data.weights.size() == skinned, "the mesh has only a part of a skin");
     for (const glm::u8vec4& joints : data.joints)
-        Check(std::max({joints.x, joints.y, joints.z, joints.w}) < data.bones.size(), "a vertex follows a bone that is not there");
+        Check(std::max({joints.x, joints.y, joints.z, joints.w}) < data.bones.size(),
+              "a vertex follows a bone that is not there");
     for (const Bone& bone : data.bones) {
         size_t depth = 0;
         for (int parent = bone.parent; parent >= 0; parent = data.bones[parent].parent)
@@ -52,9 +53,11 @@ void CheckMesh(const MeshData& data) {
     const size_t count = data.positions.size();
     for (const size_t size : {data.normals.size(), data.uvs.size(), data.colors.size()})
         Check(size == 0 || size == count, "the lists of vertex data differ in length");
-    Check(std::ranges::all_of(data.indices, [&](std::uint32_t index) { return index < count; }), "an index is past the last vertex");
+    Check(std::ranges::all_of(data.indices, [&](std::uint32_t index) { return index < count; }),
+          "an index is past the last vertex");
     for (const auto [first, length] : data.parts)
-        Check(first >= 0 && length >= 0 && length % 3 == 0 && first + length <= std::ssize(data.indices), "a part is not a run of triangles");
+        Check(first >= 0 && length >= 0 && length % 3 == 0 && first + length <= std::ssize(data.indices),
+              "a part is not a run of triangles");
     CheckSkin(data);
 }
 
@@ -96,7 +99,8 @@ const Geometry& Mesh::GetGeometry() const {
 
     std::vector<MeshVertex> vertices(data.positions.size());
     std::vector<VertexAttribute> attributes;
-    const auto add = [&]<class T>(const std::vector<T>& values, T MeshVertex::*member, VertexInput input, size_t offset) {
+    const auto add = [&]<class T>(const std::vector<T>& values, T MeshVertex::*member, VertexInput input,
+                                  size_t offset) {
         for (size_t index = 0; index < values.size(); ++index)
             vertices[index].*member = values[index];
         using enum VertexAttribute::Format;

@@ -100,7 +100,10 @@ Matrix4 SkinnedMeshRenderer::SkinMatrix(size_t index) const {
 }
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
-    type.Base<Renderer>().Field("texture", &SpriteRenderer::texture).Field("color", &SpriteRenderer::color).Field("size", &SpriteRenderer::size);
+    type.Base<Renderer>()
+        .Field("texture", &SpriteRenderer::texture)
+        .Field("color", &SpriteRenderer::color)
+        .Field("size", &SpriteRenderer::size);
 }
 
 void SpriteRenderer::Submit(RenderPass& pass) {

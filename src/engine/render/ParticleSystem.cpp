@@ -127,7 +127,8 @@ void ParticleSystem::StartEmitting() {
 }
 
 void ParticleSystem::Simulate(float seconds) {
-    const Vector3 acceleration = space == ParticleSpace::World ? gravity * WorldScale() : glm::conjugate(GetTransform().Rotation()) * gravity;
+    const Vector3 acceleration =
+        space == ParticleSpace::World ? gravity * WorldScale() : glm::conjugate(GetTransform().Rotation()) * gravity;
     const float damping = std::exp(-drag * seconds);
     for (Particle& particle : particles) {
         particle.age += seconds;
@@ -164,7 +165,8 @@ void ParticleSystem::Spawn(int count) {
         const Ray start = DrawStart();
         Particle particle{.position = start.origin,
                           .velocity = start.direction * Draw(speed),
-                          .color = colors.empty() ? Color::White() : colors[random.Range(0, static_cast<int>(colors.size()))],
+                          .color = colors.empty() ? Color::White()
+                                                  : colors[random.Range(0, static_cast<int>(colors.size()))],
                           .lifetime = Draw(lifetime),
                           .size = Draw(size),
                           .rotation = glm::radians(Draw(rotation)),
@@ -227,7 +229,8 @@ void ParticleSystem::Submit(RenderPass& pass) {
         const float turn = particle.rotation + particle.spin * particle.age;
         const Vector2 axis(std::cos(turn), std::sin(turn));
         const Vector3 right = (cameraRight * axis.x + cameraUp * axis.y) * (half * aspect);
-        const Vector3 up = (cameraUp * axis.x - cameraRight * axis.y) * (half * std::cos(particle.tumble * particle.age));
+        const Vector3 up =
+            (cameraUp * axis.x - cameraRight * axis.y) * (half * std::cos(particle.tumble * particle.age));
         const Vector3 center = toWorld * Vector4(particle.position, 1);
         quads.Add({{{center - right - up, {0, 0}, color},
                     {center - right + up, {0, 1}, color},

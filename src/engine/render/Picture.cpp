@@ -92,7 +92,8 @@ std::string Picture::EncodePng() const {
 }
 
 std::string Picture::EncodeJpeg(int quality) const {
-    return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
 }
 
 } // namespace brisklane::engine

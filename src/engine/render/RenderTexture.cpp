@@ -82,7 +82,11 @@ void Blit(const Texture& source, RenderTexture& target, const Material& material
         return;
 
     DrawContext context(target.Framebuffer(), target.Width(), target.Height());
-    context.Draw({.geometry = &Mesh::ClipSpaceQuad().GetGeometry(), .indexCount = 6, .material = &material, .mainTexture = &source, .scissor = touched});
+    context.Draw({.geometry = &Mesh::ClipSpaceQuad().GetGeometry(),
+                  .indexCount = 6,
+                  .material = &material,
+                  .mainTexture = &source,
+                  .scissor = touched});
 }
 
 } // namespace brisklane::engine

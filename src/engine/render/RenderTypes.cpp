@@ -8,7 +8,8 @@
 namespace brisklane::engine {
 
 void RegisterRenderTypes() {
-    RegisterTypes<Texture, Shader, Material, Mesh, Camera, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, LineRenderer, TrailRenderer, ParticleSystem>();
+    RegisterTypes<Texture, Shader, Material, Mesh, Camera, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer,
+                  LineRenderer, TrailRenderer, ParticleSystem>();
 }
 
 } // namespace brisklane::engine

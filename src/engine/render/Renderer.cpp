@@ -5,7 +5,9 @@
 namespace brisklane::engine {
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
-    type.Field("materials", &Renderer::materials).Field("sortingLayer", &Renderer::sortingLayer).Field("sortingOrder", &Renderer::sortingOrder);
+    type.Field("materials", &Renderer::materials)
+        .Field("sortingLayer", &Renderer::sortingLayer)
+        .Field("sortingOrder", &Renderer::sortingOrder);
 }
 
 const Renderer::MaterialList& Renderer::SharedMaterials() const {

@@ -29,7 +29,8 @@ std::string ReadSource(std::string_view path) {
 /// The words of a line, without its comment and its punctuation.
 std::vector<std::string> WordsOf(std::string_view line) {
     std::string plain(line.substr(0, line.find("//")));
-    std::ranges::replace_if(plain, [](char letter) { return std::string_view("\t\r\"=(),;").find(letter) != std::string_view::npos; }, ' ');
+    std::ranges::replace_if(
+        plain, [](char letter) { return std::string_view("\t\r\"=(),;").find(letter) != std::string_view::npos; }, ' ');
     auto words = Split(plain, ' ');
     std::erase(words, "");
     return words;
@@ -93,7 +94,8 @@ private:
     std::string Translate(const std::string& line, const std::vector<std::string>& words) {
         if (words.size() == 2 && words[0] == "#pragma" && (words[1] == "vertex" || words[1] == "fragment")) {
             hasVertexStage |= words[1] == "vertex";
-            return fmt::format("#{} defined({})", std::exchange(hasStage, true) ? "elif" : "if", words[1] == "vertex" ? "VERTEX" : "FRAGMENT");
+            return fmt::format("#{} defined({})", std::exchange(hasStage, true) ? "elif" : "if",
+                               words[1] == "vertex" ? "VERTEX" : "FRAGMENT");
         }
         if (words.size() < 3)
             return line;
@@ -163,9 +165,10 @@ Shader::Shader(std::string_view source) {
 Shader::~Shader() = default;
 
 void Shader::Describe(TypeBuilder<Shader>& type) {
-    type.Base<Asset>().Attribute(AssetLoader{{".shader"}, [](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
-                                                 return std::make_shared<Shader>(ReadFile(file).value_or(""));
-                                             }});
+    type.Base<Asset>().Attribute(
+        AssetLoader{{".shader"}, [](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
+                        return std::make_shared<Shader>(ReadFile(file).value_or(""));
+                    }});
 }
 
 const ShaderProgram* Shader::Program(Variant variant) const {

@@ -16,7 +16,8 @@ ContentError Failure(GLuint object, GetLog getLog) {
 
 void AttachStage(GLuint program, GLenum kind, const std::string& source) {
     const GLuint stage = glCreateShader(kind);
-    const std::array<const char*, 3> pieces{"#version 300 es\n", kind == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n", source.c_str()};
+    const std::array<const char*, 3> pieces{
+        "#version 300 es\n", kind == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n", source.c_str()};
     glShaderSource(stage, pieces.size(), pieces.data(), nullptr);
     glCompileShader(stage);
     glAttachShader(program, stage);

@@ -12,7 +12,8 @@ public:
 
     GpuObject program{GpuObject::Kind::Program};
     /// Each is -1 where the variant does not use the uniform.
-    int model, viewProjection, bones, cameraPosition, cameraForward, lightDirection, lightColor, ambientColor, targetSize, time;
+    int model, viewProjection, bones, cameraPosition, cameraForward, lightDirection, lightColor, ambientColor,
+        targetSize, time;
     /// In the order of the shader's properties.
     std::vector<int> values;
     std::vector<int> textures;

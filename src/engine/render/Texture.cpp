@@ -36,13 +36,16 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
         return b;
     const int left = std::min(a.x, b.x);
     const int bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - bottom};
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
 } // namespace
 
 void TextureSampling::Describe(TypeBuilder<TextureSampling>& type) {
-    type.Field("wrap", &TextureSampling::wrap).Field("filter", &TextureSampling::filter).Field("mipmaps", &TextureSampling::mipmaps);
+    type.Field("wrap", &TextureSampling::wrap)
+        .Field("filter", &TextureSampling::filter)
+        .Field("mipmaps", &TextureSampling::mipmaps);
 }
 
 Texture::Texture(int width, int height, TextureFormat format, TextureSampling sampling)
@@ -109,7 +112,8 @@ void Texture::Bind() const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
     glTexSubImage2D(GL_TEXTURE_2D, 0, unsent.x, unsent.y, unsent.width, unsent.height,
-                    format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, &bytes[OffsetOf(unsent.x, unsent.y)]);
+                    format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                    &bytes[OffsetOf(unsent.x, unsent.y)]);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (sampling.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -13,11 +13,22 @@ namespace {
 const Vector2Int MinWindowSize{135, 240};
 
 std::optional<Key> ToKey(SDL_Keycode code) {
-    constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_TAB, Key::Tab}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_F1, Key::F1}, {SDLK_F2, Key::F2},
-        {SDLK_F3, Key::F3}, {SDLK_F4, Key::F4}};
+    constexpr std::pair<SDL_Keycode, Key> Keys[] = {{SDLK_BACKSPACE, Key::Backspace},
+                                                    {SDLK_DELETE, Key::Delete},
+                                                    {SDLK_RETURN, Key::Enter},
+                                                    {SDLK_KP_ENTER, Key::Enter},
+                                                    {SDLK_ESCAPE, Key::Escape},
+                                                    {SDLK_TAB, Key::Tab},
+                                                    {SDLK_LEFT, Key::Left},
+                                                    {SDLK_RIGHT, Key::Right},
+                                                    {SDLK_UP, Key::Up},
+                                                    {SDLK_DOWN, Key::Down},
+                                                    {SDLK_HOME, Key::Home},
+                                                    {SDLK_END, Key::End},
+                                                    {SDLK_F1, Key::F1},
+                                                    {SDLK_F2, Key::F2},
+                                                    {SDLK_F3, Key::F3},
+                                                    {SDLK_F4, Key::F4}};
     for (const auto& [known, key] : Keys)
         if (known == code)
             return key;
@@ -25,7 +36,8 @@ std::optional<Key> ToKey(SDL_Keycode code) {
 }
 
 void InjectFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
-    Input::InjectTouch(static_cast<int>(finger.fingerId & INT_MAX), phase, Vector2(finger.x, 1 - finger.y) * Screen::Size());
+    Input::InjectTouch(static_cast<int>(finger.fingerId & INT_MAX), phase,
+                       Vector2(finger.x, 1 - finger.y) * Screen::Size());
 }
 
 void FitOnDesktop(DisplayOptions& options) {
@@ -52,8 +64,8 @@ void RequestSurface(int samples) {
 }
 
 SDL_Window* CreateSystemWindow(int width, int height) {
-    return SDL_CreateWindow(Application::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return SDL_CreateWindow(Application::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                            height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 } // namespace
@@ -87,7 +99,8 @@ void Window::StartVideo() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     offscreen = driver == "offscreen" || driver == "dummy" || driver == "evdev";
     if (offscreen && !wasChosen)
-        throw DisplayError("There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one.");
+        throw DisplayError(
+            "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one.");
 }
 
 void Window::Open(DisplayOptions options) {
@@ -103,7 +116,8 @@ void Window::Open(DisplayOptions options) {
             SDL_DestroyWindow(std::exchange(window, nullptr));
     }
     if (!context)
-        throw DisplayError(fmt::format("The game needs OpenGL ES 3.0, which this display does not offer ({}).", SDL_GetError()));
+        throw DisplayError(
+            fmt::format("The game needs OpenGL ES 3.0, which this display does not offer ({}).", SDL_GetError()));
     if (!offscreen)
         SDL_SetWindowMinimumSize(window, MinWindowSize.x, MinWindowSize.y);
     ReportSize();

@@ -17,7 +17,8 @@ namespace brisklane::tests {
 namespace {
 
 MATCHER_P2(IsNearTexel, expected, tolerance, "") {
-    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b), std::abs(arg.a - expected.a)}) <= tolerance;
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b),
+                     std::abs(arg.a - expected.a)}) <= tolerance;
 }
 
 } // namespace
@@ -41,7 +42,8 @@ Picture DisplayTest::Screenshot(std::string_view label) {
     Picture picture = GetDisplay().Screenshot();
     if (const char* folder = std::getenv("BRISKLANE_SHOTS")) {
         const std::string test = ReplaceAll(testing::UnitTest::GetInstance()->current_test_info()->name(), "/", "_");
-        ReplaceFile(std::filesystem::path(folder) / fmt::format("{}{}{}.png", test, label.empty() ? "" : "-", label), picture.EncodePng());
+        ReplaceFile(std::filesystem::path(folder) / fmt::format("{}{}{}.png", test, label.empty() ? "" : "-", label),
+                    picture.EncodePng());
     }
     return picture;
 }
