@@ -20,6 +20,12 @@ public:
             return result.As<R>();
     }
 
+    /// Reads a static field, which a stand-in defines as a method without parameters.
+    template <class R>
+    [[nodiscard]] R GetStatic(std::string_view field) const {
+        return CallStatic<R>(field);
+    }
+
 private:
     [[nodiscard]] JavaValue Call(std::string_view method, const JavaArguments& arguments) const;
 

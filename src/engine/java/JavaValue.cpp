@@ -8,7 +8,7 @@ namespace brisklane::engine {
 
 void JavaValue::ThrowNotA(const JavaValue& expected) const {
     constexpr std::array<std::string_view, std::variant_size_v<Variant>> Names{
-        "null", "boolean", "int", "long", "float", "String", "String[]", "int[]", "Object"};
+        "null", "boolean", "int", "long", "float", "String", "String[]", "int[]", "Object", "String[] with nulls"};
     throw JavaError(
         fmt::format("java.lang.ClassCastException: {} is not {}", Names[value.index()], Names[expected.value.index()]));
 }

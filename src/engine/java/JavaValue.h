@@ -25,7 +25,7 @@ struct JavaError : Error {
 class JavaValue {
 public:
     using Variant = std::variant<std::monostate, bool, int, std::int64_t, float, std::string, std::vector<std::string>,
-                                 std::vector<int>, std::shared_ptr<JavaProxy>>;
+                                 std::vector<int>, std::shared_ptr<JavaProxy>, std::vector<std::optional<std::string>>>;
 
     JavaValue() = default;
     JavaValue(std::nullptr_t) {}
