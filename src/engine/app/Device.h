@@ -15,6 +15,8 @@ struct DeviceInfo {
     std::string operatingSystem;
     std::string language = "English";
     int memoryMegabytes = 0;
+    int processorCount = 0;
+    int processorMegahertz = 0;
 };
 
 /// What the engine asks of the device that it runs on. This base is a device that is online and can do nothing else.
