@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/http/HttpClient.h"
+
+namespace brisklane::platform {
+
+/// The client over the engine's web requests. Make it with `make_shared`: its requests keep it alive.
+class EngineHttpClient final : public IHttpClient, public std::enable_shared_from_this<EngineHttpClient> {
+public:
+    explicit EngineHttpClient(std::string_view endpoint);
+
+    /// Without trailing slashes. With an empty one, relative requests fail as the network does.
+    [[nodiscard]] const std::string& Endpoint() const { return endpoint; }
+
+    [[nodiscard]] HttpFields& Headers() override { return headers; }
+    [[nodiscard]] std::shared_ptr<IHttpGetRequest> Get(const std::string& url) override;
+    [[nodiscard]] std::shared_ptr<IHttpDownloadFileRequest> DownloadFile(const std::string& url,
+                                                                         std::filesystem::path outputPath) override;
+
+private:
+    template <class Request, class... Args>
+    std::shared_ptr<Request> MakeRequest(const std::string& url, Args... args);
+
+    std::string endpoint;
+    HttpFields headers;
+};
+
+} // namespace brisklane::platform
