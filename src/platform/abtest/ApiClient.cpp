@@ -1,0 +1,143 @@
+#include "platform/abtest/ApiClient.h"
+
+#include "base/Files.h"
+#include "core/util/CustomDebug.h"
+#include "engine/app/Application.h"
+#include "engine/json/JsonMapper.h"
+#include "engine/resources/Resources.h"
+#include "platform/abtest/AbTestService.h"
+#include "platform/http/EngineHttpClient.h"
+#include "platform/http/HttpPolicies.h"
+
+namespace brisklane::platform::abtest {
+namespace {
+
+void LogUnreadableManifest(const std::exception& error) {
+    Log::Error(error.what());
+    Log::Error("Failed to parse AB Test manifest. Return default manifest.");
+}
+
+std::optional<AbTestManifest> ReadStoredManifest(const JsonValue& json) {
+    try {
+        return FromJson<std::optional<AbTestManifest>>(json);
+    } catch (const JsonError& error) {
+        LogUnreadableManifest(error);
+        return AbTestManifest::CreateDefault();
+    }
+}
+
+} // namespace
+
+Task<AbTestManifest> ApiClient::RequestAbTestManifestAsync(AbTestServiceData* serviceData,
+                                                           CancellationToken cancellationToken) {
+    if (serviceData->manifestVersion != AbTestManifest::FormatVersion)
+        *serviceData = AbTestServiceData{.isModified = true};
+    std::optional<AbTestManifest> local = ReadStoredManifest(serviceData->manifestData);
+
+    Download download;
+    try {
+        const auto downloading = DownloadManifestAsync(local ? local->eTag : std::nullopt, cancellationToken);
+        download = co_await downloading;
+    } catch (const CancelledError&) {
+        Log::Warning("Failed to request AB Test manifest due to timeout. Return default manifest.");
+    } catch (const std::exception& error) {
+        LogUnreadableManifest(error);
+    }
+
+    if (download.manifest) {
+        MergeManifests(local, download);
+        serviceData->SetManifest(*local);
+    } else if (!local) {
+        local = AbTestManifest::CreateDefault();
+        SendTestJoinedEvent(*local, /*successfullyDownloaded=*/false);
+        serviceData->SetManifest(*local);
+    }
+    SyncRemoteManifestFile(download.responseCode);
+    co_return *local;
+}
+
+std::filesystem::path ApiClient::RemoteManifestPath() {
+    return Application::PersistentDataPath() / "ab_test_manifest.json";
+}
+
+AbTestManifest ApiClient::CreateManifestFromJson(const std::string& text) {
+    remoteManifestModel.reset();
+    try {
+        remoteManifestModel = AbTestManifestModel::Parse(text);
+    } catch (const JsonError& error) {
+        core::CustomDebug::LogFormat("[ABTest] An error has occured while parsing ABTest manifest: {0}", error.what());
+        throw;
+    }
+    return remoteManifestModel->ToManifest();
+}
+
+void ApiClient::MergeManifests(std::optional<AbTestManifest>& local, const Download& download) const {
+    const AbTestManifest& remote = *download.manifest;
+    if (local) {
+        local->remoteConfigData = remote.remoteConfigData;
+        if (std::exchange(local->remoteConfigVersion, remote.remoteConfigVersion) != remote.remoteConfigVersion)
+            SendEvent("config_change", {{"version", local->RemoteConfigAlias()}});
+    } else {
+        local = remote;
+        SendTestJoinedEvent(remote, /*successfullyDownloaded=*/true);
+        if (remote.isEventSamplingEnabled == true)
+            SendEvent("analytics_join", {});
+    }
+    local->eTag = download.eTag;
+}
+
+void ApiClient::SyncRemoteManifestFile(int responseCode) {
+    try {
+        if (responseCode == HttpResponseCode::Ok)
+            ReplaceFile(RemoteManifestPath(), ToJson(remoteManifestModel).ToString());
+        else if (responseCode == HttpResponseCode::NotModified)
+            if (const auto text = ReadFile(RemoteManifestPath()))
+                remoteManifestModel = AbTestManifestModel::Parse(*text);
+    } catch (const Error& error) {
+        Log::Error(fmt::format("[ABTest] The copy of the manifest is not usable. {}", error.what()));
+    }
+}
+
+void ApiClient::SendTestJoinedEvent(const AbTestManifest& manifest, bool successfullyDownloaded) const {
+    const bool hasOnlyConfig = successfullyDownloaded && manifest.abTestData.IsNull();
+    SendEvent("ab_test_join",
+              {{"af_param_test", ""},
+               {"af_param_group", hasOnlyConfig ? manifest.RemoteConfigAlias() : manifest.abTestGroupName},
+               {"af_param_hc", successfullyDownloaded ? "0" : "1"}});
+}
+
+void ApiClient::SendEvent(const std::string& eventName, const core::EventParameters& parameters) const {
+    if (eventLogger)
+        eventLogger->SendEvent(eventName, parameters);
+}
+
+WebApiClient::WebApiClient(std::shared_ptr<core::IEventLogger> eventLogger, const std::string& endpoint,
+                           std::string projectName)
+    : ApiClient(std::move(eventLogger)), httpClient(std::make_shared<EngineHttpClient>(endpoint)),
+      projectName(std::move(projectName)) {}
+
+Task<ApiClient::Download> WebApiClient::DownloadManifestAsync(std::optional<std::string> eTag,
+                                                              CancellationToken cancellationToken) {
+    const auto request =
+        httpClient->Get(fmt::format("{}/android/{}.json", AbTestService::ShouldUseTestUrl() ? "/test" : "", projectName));
+    request->IfNonMatch(eTag);
+    const HttpGetResponse response = co_await AddUniformRepeater(request)->SendAsync(cancellationToken);
+
+    Download download{.responseCode = response.responseCode, .eTag = response.ETag()};
+    if (response.responseCode == HttpResponseCode::Ok)
+        download.manifest = CreateManifestFromJson(response.body);
+    co_return download;
+}
+
+Task<ApiClient::Download> TestApiClient::DownloadManifestAsync(std::optional<std::string>,
+                                                               CancellationToken cancellationToken) {
+    co_await Delay(1000, cancellationToken);
+    Download download{.responseCode = HttpResponseCode::BadRequest};
+    if (const auto file = Resources::FindFile(assetPath + ".json")) {
+        download.manifest = CreateManifestFromJson(ReadFile(*file).value_or(""));
+        download.responseCode = HttpResponseCode::Ok;
+    }
+    co_return download;
+}
+
+} // namespace brisklane::platform::abtest
