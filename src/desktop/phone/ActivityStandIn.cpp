@@ -7,16 +7,15 @@ ActivityStandIn::ActivityStandIn(JavaThread& thread) : JavaStandIn(thread, "com.
     Define("QvActivityIsNeedToUpdate", [this] { return needsUpdate.load(); });
     Define("QvActivitySetCallbackChangeVisibleState", [this](const Proxy& proxy) { onVisibilityChanged = proxy; });
     Define("QvActivityShowToast", [this](const std::string& text) { toasts.push_back(text); });
-    Define("QvActivityShowPopup",
-           [this](const std::string& title, const std::string& message, bool isCancelable,
-                  const std::vector<std::optional<std::string>>& labels, const Proxy& positive, const Proxy& negative,
-                  const Proxy& neutral, bool isPositiveBold) {
-               NativeDialog dialog{++dialogCount, title, message, isCancelable, isPositiveBold};
-               const std::array proxies{positive, negative, neutral};
-               for (size_t slot = 0; slot < dialog.buttons.size(); ++slot)
-                   dialog.buttons[slot] = {labels.at(slot).value_or(""), proxies[slot]};
-               dialogs.push_back(std::move(dialog));
-           });
+    Define("QvActivityShowPopup", [this](const std::string& title, const std::string& message, bool isCancelable,
+                                         const std::vector<std::optional<std::string>>& labels, const Proxy& positive,
+                                         const Proxy& negative, const Proxy& neutral, bool isPositiveBold) {
+        NativeDialog dialog{++dialogCount, title, message, isCancelable, isPositiveBold};
+        const std::array proxies{positive, negative, neutral};
+        for (size_t slot = 0; slot < dialog.buttons.size(); ++slot)
+            dialog.buttons[slot] = {labels.at(slot).value_or(""), proxies[slot]};
+        dialogs.push_back(std::move(dialog));
+    });
 }
 
 void ActivityStandIn::SetVisible(bool isNowVisible) {

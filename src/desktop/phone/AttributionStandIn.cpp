@@ -14,10 +14,11 @@ AttributionStandIn::AttributionStandIn(JavaThread& thread, std::string userId)
         this->thread.Answer(onConversionData, {campaign});
     });
     MaskInTrace("QvAppsFlyerInit", {0});
-    Define("QvAppsFlyerLogRichEvent", [](const std::string& /*name*/, int count, const Texts& keys, const Texts& values) {
-        if (std::ssize(keys) != count || std::ssize(values) != count)
-            throw JavaError("An event's keys and values must both number `count`.");
-    });
+    Define("QvAppsFlyerLogRichEvent",
+           [](const std::string& /*name*/, int count, const Texts& keys, const Texts& values) {
+               if (std::ssize(keys) != count || std::ssize(values) != count)
+                   throw JavaError("An event's keys and values must both number `count`.");
+           });
     Define("QvAppsFlyerGetUserID", [userId = std::move(userId)] { return userId; });
     Define("QvAppsFlyerGetCampaignName", [this] { return campaign; });
 }

@@ -88,7 +88,10 @@ void AbTestService::Register(IServiceContainer& container, Action<> onCompleteCa
         return;
     }
     Initialize(settings, std::move(onCompleteCallback));
-    container.CreateService<AbTestService>(*this).BindTo<IAbTestService>().BindTo<IEventsSamplingService>().AsSingleton();
+    container.CreateService<AbTestService>(*this)
+        .BindTo<IAbTestService>()
+        .BindTo<IEventsSamplingService>()
+        .AsSingleton();
 }
 
 void AbTestService::Initialize(std::shared_ptr<IAbTestServiceSettings> settings, Action<> callback) {

@@ -118,8 +118,8 @@ WebApiClient::WebApiClient(std::shared_ptr<core::IEventLogger> eventLogger, cons
 
 Task<ApiClient::Download> WebApiClient::DownloadManifestAsync(std::optional<std::string> eTag,
                                                               CancellationToken cancellationToken) {
-    const auto request =
-        httpClient->Get(fmt::format("{}/android/{}.json", AbTestService::ShouldUseTestUrl() ? "/test" : "", projectName));
+    const auto request = httpClient->Get(
+        fmt::format("{}/android/{}.json", AbTestService::ShouldUseTestUrl() ? "/test" : "", projectName));
     request->IfNonMatch(eTag);
     const HttpGetResponse response = co_await AddUniformRepeater(request)->SendAsync(cancellationToken);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/services/AnalyticsContracts.h"
 #include "core/scheduling/ServicesInitializer.h"
+#include "core/services/AnalyticsContracts.h"
 
 namespace brisklane::platform {
 
@@ -10,7 +10,8 @@ class AnalyticsManagerSettings final : public core::IAnalyticsManagerSettings {}
 /// Starts the analytics back-ends and hands each event to those that started. Any thread may send.
 class AnalyticsManager final : public core::ServicesInitializer,
                                public core::IAnalyticsManager,
-                               public core::IRegisterable, public std::enable_shared_from_this<AnalyticsManager> {
+                               public core::IRegisterable,
+                               public std::enable_shared_from_this<AnalyticsManager> {
 public:
     static void Describe(TypeBuilder<AnalyticsManager>& type) { type.Base<IAnalyticsManager, IRegisterable>(); }
 

@@ -111,8 +111,9 @@ void CommonEvents::SendSessionFinish(int sessionLengthInSeconds) {
 }
 
 void CommonEvents::SendLevelStart(int levelNumber, int attempt, Text levelId, const Parameters& optionalParameters) {
-    SendLevelEvent("level_start", {{"level_number", to_string(levelNumber)}, {"attempt", to_string(attempt)}, Session()},
-                   levelId, optionalParameters);
+    SendLevelEvent("level_start",
+                   {{"level_number", to_string(levelNumber)}, {"attempt", to_string(attempt)}, Session()}, levelId,
+                   optionalParameters);
 }
 
 void CommonEvents::SendLevelFinish(int levelNumber, int levelTimeInSeconds, LevelResult levelResult, int attempt,

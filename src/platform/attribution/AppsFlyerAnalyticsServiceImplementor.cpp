@@ -13,7 +13,8 @@ struct Backend::Outbox {
         for (Events batch = Take(); !batch.empty(); batch = Take()) {
             for (const auto& [name, parameters] : batch) {
                 try {
-                    QvAppsFlyerManager::LogRichEvent(name, parameters.empty() ? std::nullopt : std::optional(parameters));
+                    QvAppsFlyerManager::LogRichEvent(name,
+                                                     parameters.empty() ? std::nullopt : std::optional(parameters));
                 } catch (const Error& error) {
                     Log::Warning(fmt::format("The event \"{}\" was not sent: {}", name, error.what()));
                 }

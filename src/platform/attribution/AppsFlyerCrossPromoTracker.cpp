@@ -30,7 +30,8 @@ std::string Tracker::CampaignName() const {
 }
 
 void Tracker::Initialize() {
-    QvAppsFlyerManager::OnConversionDataReceived().Subscribe(this, &Tracker::QvAppsFlyerManager_OnConversionDataReceived);
+    QvAppsFlyerManager::OnConversionDataReceived().Subscribe(this,
+                                                             &Tracker::QvAppsFlyerManager_OnConversionDataReceived);
     QvAppsFlyerManager::Initialize();
 }
 
@@ -52,7 +53,9 @@ void Tracker::TrackClickAndOpenStore(const ICrossPromoAdData& data, const std::s
     Track(
         GetData(data, placement, version),
         [storeId](const HttpFields& parameters) { QvAppsFlyerManager::TrackCrossPromoClick(storeId, parameters); },
-        [storeId] { Application::OpenUrl(AppendQuery("market://details", {{"id", storeId}})); });
+        [storeId] {
+            Application::OpenUrl(AppendQuery("market://details", {{"id", storeId}}));
+        });
 }
 
 void Tracker::TrackAdShow(const std::string& eventName, const std::string& status, const ICrossPromoAdData& data,

@@ -57,7 +57,8 @@ class IHttpClient;
 /// What a request sends. The setters chain, and a value of none changes nothing.
 class HttpRequest {
 public:
-    HttpRequest(std::shared_ptr<IHttpClient> client, std::string url) : client(std::move(client)), url(std::move(url)) {}
+    HttpRequest(std::shared_ptr<IHttpClient> client, std::string url)
+        : client(std::move(client)), url(std::move(url)) {}
 
     [[nodiscard]] const std::shared_ptr<IHttpClient>& HttpClient() const { return client; }
     [[nodiscard]] const std::string& Url() const { return url; }

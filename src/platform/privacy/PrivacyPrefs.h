@@ -46,9 +46,9 @@ inline constexpr Counter TermsOfUsePopupDetailsClickCount{"terms_of_use_popup_de
 inline constexpr Counter ConsentPopupShowCount{"consent_popup_show"};
 inline constexpr Counter ConsentPopupAcceptClickCount{"consent_popup_accept"};
 inline constexpr Counter ConsentPopupDenyClickCount{"consent_popup_deny"};
-inline constexpr std::array Counters{TermsOfUsePopupShowCount, TermsOfUsePopupAcceptClickCount,
+inline constexpr std::array Counters{TermsOfUsePopupShowCount,         TermsOfUsePopupAcceptClickCount,
                                      TermsOfUsePopupDetailsClickCount, ConsentPopupShowCount,
-                                     ConsentPopupAcceptClickCount, ConsentPopupDenyClickCount};
+                                     ConsentPopupAcceptClickCount,     ConsentPopupDenyClickCount};
 
 /// Deletes every preference of every module but the flags and texts above, and saves.
 void ClearPlayerPrefs();

@@ -46,7 +46,8 @@ bool IsOnline() {
     return Application::InternetReachability() != NetworkReachability::NotReachable;
 }
 
-void ShowPopup(const std::string& title, const std::string& message, const std::vector<QvAndroidButtonOnPopup>& buttons) {
+void ShowPopup(const std::string& title, const std::string& message,
+               const std::vector<QvAndroidButtonOnPopup>& buttons) {
     QvActivity::ShowPopup(title, message, /*isCancelable=*/false, buttons, /*isBoldAcceptButton=*/true);
 }
 
@@ -138,7 +139,8 @@ void QvPrivacyManager::OnPause(bool isPaused) {
 }
 
 void QvPrivacyManager::FetchIdfa(Action<> fetchCallback) {
-    const auto onAnswer = [this, fetchCallback](const std::string& identifier, bool isTrackingEnabled, const std::string&) {
+    const auto onAnswer = [this, fetchCallback](const std::string& identifier, bool isTrackingEnabled,
+                                                const std::string&) {
         if (isTrackingEnabled)
             server.idfa = identifier;
         server.CheckUserStatus(fetchCallback, /*isResponseTimeLimited=*/true);

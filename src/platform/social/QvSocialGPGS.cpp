@@ -93,14 +93,14 @@ void QvSocialGPGS::LoadScores(const std::string& leaderboardID, QvLeaderboardTyp
                               int rowCount, Action<const Scores&> callback) const {
     const auto onLoaded = [=](const std::string& json) { callback(ParseScores(json, leaderboardID, type)); };
     if (callback)
-        Java::CallStatic("QvSocialGPGSLoadScores", {leaderboardID, static_cast<int>(type),
-                                                    static_cast<int>(GetNativeTimeSpan(timeScope)), rowCount,
-                                                    Proxy(onLoaded)});
+        Java::CallStatic("QvSocialGPGSLoadScores",
+                         {leaderboardID, static_cast<int>(type), static_cast<int>(GetNativeTimeSpan(timeScope)),
+                          rowCount, Proxy(onLoaded)});
 }
 
 void QvSocialGPGS::LoadScores(const std::string& leaderboardID, Action<const Scores&> callback) const {
-    LoadScores(leaderboardID, leaderboardConfig.leaderboardType, leaderboardConfig.timeScope, leaderboardConfig.rowCount,
-               std::move(callback));
+    LoadScores(leaderboardID, leaderboardConfig.leaderboardType, leaderboardConfig.timeScope,
+               leaderboardConfig.rowCount, std::move(callback));
 }
 
 void QvSocialGPGS::LoadScores(QvLeaderboardGPGS& leaderboard, Action<bool> callback) const {
