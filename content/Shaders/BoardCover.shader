@@ -12,7 +12,7 @@ varying vec3 vLight;
 void main() {
     // Level cloth shows exactly the theme's colours; the padding rolls into light and shade.
     vec3 normal = TransformNormal(uModel, aNormal);
-    float lit = 1.0 + 0.22 * (dot(normal, uLightDirection) - uLightDirection.y) - 0.1 * (1.0 - normal.y);
+    float lit = 1.0 + 0.3 * (dot(normal, uLightDirection) - uLightDirection.y) - 0.16 * (1.0 - normal.y);
     vLight = mix(vec3(0.1, 0.08, 0.35), vec3(1), aColor.rgb * lit);
     vUv = aUv * _TilesPerUnit;
     gl_Position = uViewProjection * (uModel * vec4(aPosition, 1));
@@ -20,5 +20,5 @@ void main() {
 
 #pragma fragment
 void main() {
-    fragColor = vec4(mix(_Color.rgb, _PrintColor.rgb, texture(_MainTex, fract(vUv)).a) * vLight, 1);
+    fragColor = vec4(mix(_Color.rgb, _PrintColor.rgb, texture(_MainTex, fract(vUv)).a) * clamp(vLight, 0.55, 1.08), 1);
 }

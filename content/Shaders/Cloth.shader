@@ -17,7 +17,7 @@ varying float vTone;
 void main() {
     vec3 normal = PlaceCloth();
     float upright = abs(dot(normal, normalize(uModel[1].xyz)));
-    vTone = LevelTone + 0.08 * dot(aUv - 0.5, vTowardLight) - 0.2 * (1.0 - upright) - 0.2 * (1.0 - length(normal));
+    vTone = LevelTone + 0.12 * dot(aUv - 0.5, vTowardLight) - 0.2 * (1.0 - upright) - 0.2 * (1.0 - length(normal));
 }
 
 #pragma fragment
@@ -38,11 +38,12 @@ void main() {
     // Crumpled cloth is also duller as a whole, so that a missed patch shows from afar.
     vec4 crease = texture(_NormalMap, vUv) * 2.0 - 1.0;
     float relief = 0.72 * dot(crease.xy, vTowardLight) + 0.35 * (crease.z - 1.0) + 0.1 * crease.a;
-    float tone = vTone + crumpled * (relief * (1.0 - 0.3 * details.b) - 0.09);
+    float tone = vTone + crumpled * (relief * (1.0 - 0.3 * details.b) - 0.125);
     tone -= 0.04 * _UseNormalsIntensity * dot(shift, vTowardLight);
 
-    color *= texture(_DiffuseRampTex, vec2(clamp(tone, 0.02, 0.98), 0.5)).rgb;
-    color = mix(color, vec3(1), max(tone - LevelTone, 0.0));
+    vec3 shade = texture(_DiffuseRampTex, vec2(tone, 0.5)).rgb;
+    color *= mix(shade, mix(vec3(0.22, 0.22, 0.42), vec3(1), shade.g), details.b);
+    color = mix(color, vec3(1), max(tone - LevelTone + 0.06 * crumpled, 0.0));
     fragColor = vec4(mix(color, vec3(1), 0.75 * _FlashImpact), 1);
     if (OutlineDistance(details) > 0.0)
         discard;

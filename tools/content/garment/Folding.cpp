@@ -14,7 +14,7 @@ constexpr float MeshMargin = 3.5f;
 /// How far inside the mesh's outline the cloth's can be drawn, when creases drag it.
 constexpr float HemWidth = 1.8f;
 /// The room between two layers of a stack, in canvas units like every length in this file.
-constexpr float LayerGap = 0.5f;
+constexpr float LayerGap = 0.7f;
 constexpr float WorldScale = CanvasWorldSize / CanvasSize;
 
 /// Bit i is set if fold i turns the cloth over. Each history that occurs gets a joint.
@@ -69,16 +69,17 @@ public:
         const History bit = 1u << rig.hinges.size();
         Cut(fold, 0);
         const float hingeHeight = HingeHeight(fold);
-        // Skinning across this band, from staying to turning, bends the cloth into a parabola.
-        const float band = 2.2f + 0.5f * hingeHeight;
-        for (const float share : {-1.0f, -0.45f, 0.45f, 1.0f})
+        // Skinning across this band, from staying to turning, bends the cloth into half an ellipse.
+        const float band = 1.9f + 0.35f * hingeHeight;
+        for (const float share : {-1.0f, -0.36f, 0.36f, 1.0f})
             Cut(fold, share * band);
 
         const size_t turning = vertices.size();
         LeaveShadow(fold, band);
         for (Vertex& vertex : std::span(vertices).first(turning)) {
             const float out = OnFlap(fold, vertex);
-            const float turned = std::clamp(0.5f + 0.505f * out / band, 0.0f, 1.0f);
+            const float toGo = std::max(1 - 1.01f * std::abs(out) / band, 0.0f);
+            const float turned = 0.5f + std::copysign(0.5f - 0.5f * toGo * toGo, out);
             std::map<History, float> weights;
             for (const auto& [history, weight] : vertex.weights) {
                 if (turned < 1)
@@ -199,10 +200,10 @@ private:
                 continue;
             for (std::uint32_t& index : face) {
                 const auto [entry, isNew] = copies.try_emplace(index, vertices.size());
-                if (isNew) {
-                    Vertex copy = vertices[index];
-                    copy.shadow = std::clamp(1 - OnFlap(fold, copy) / width, 0.0f, 1.0f);
-                    vertices.push_back(std::move(copy));
+                if (const Vertex source = vertices[index]; isNew) {
+                    const float flat = std::clamp(4 * (source.weights.at(0) - 0.5f), 0.0f, 1.0f);
+                    const float depth = std::clamp(1 - OnFlap(fold, source) / width, 0.0f, 1.0f);
+                    vertices.push_back({.rest = source.rest, .folded = source.rest, .shadow = depth * std::sqrt(flat)});
                 }
                 index = entry->second;
             }

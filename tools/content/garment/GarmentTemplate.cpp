@@ -11,11 +11,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Taps are ignored while a step plays, so these are brisk.
-constexpr float TurnSeconds = 0.32f;
+constexpr float TurnSeconds = 0.4f;
 constexpr float BounceSeconds = 0.1f;
 constexpr float BounceDegrees = 5;
-constexpr float SecondsBetweenFolds = 0.17f;
-constexpr float SpinSeconds = 0.38f;
+constexpr float SecondsBetweenFolds = 0.2f;
+constexpr float SpinSeconds = 0.42f;
 
 Json Key(float time, glm::vec3 value) {
     return {time, value.x, value.y, value.z};

@@ -20,10 +20,10 @@ float Bump(float value, float reach) {
 ClothTexel Painted(Paint paint) {
     switch (paint) {
     case Paint::Cloth: return {};
-    case Paint::Lining: return {.shade = 0.66f};
+    case Paint::Lining: return {.shade = 0.72f};
     case Paint::Trim: return {.trim = 1};
     case Paint::White: return {.white = 1};
-    case Paint::Dark: return {.shade = 0.25f, .white = 1};
+    case Paint::Dark: return {.shade = 0.32f, .white = 1};
     }
     return {};
 }
@@ -56,7 +56,17 @@ public:
         });
     }
 
-    Canvas<ClothTexel> Finish() && { return std::move(cloth); }
+    Canvas<ClothTexel> Finish() && {
+        // Uneven threads keep a plain colour from looking like plastic.
+        cloth.ForEach([&](int x, int y) {
+            constexpr glm::vec2 Warp{1.7f, 0.35f};
+            constexpr glm::vec2 Weft{Warp.y, Warp.x};
+            const glm::vec2 point = cloth.Centre(x, y);
+            if (ClothTexel& texel = cloth.At(x, y); texel.edge < 0)
+                texel.shade *= 1 + 0.011f * (glm::simplex(point * Warp) + glm::simplex(point * Weft));
+        });
+        return std::move(cloth);
+    }
 
 private:
     [[nodiscard]] float Coverage(float distance) const {

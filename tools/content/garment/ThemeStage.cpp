@@ -9,7 +9,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// The least distance between the colours of a garment and of its board, with channels from 0 to 1.
-constexpr float LeastContrast = 0.45f;
+constexpr float LeastContrast = 0.42f;
 
 /// The text of a colour, once it is known to be one.
 std::string ColorText(const Recipe& field) {
