@@ -16,10 +16,11 @@ float InBounce(float t) {
 }
 
 /// The In form of each family, in the enumeration's order. The other two forms mirror it.
-constexpr std::array<float (*)(float), 6> Families{
+constexpr std::array<float (*)(float), 7> Families{
     [](float t) { return 1 - std::cos(t * Pi / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
+    [](float t) { return t * t * t * t * t; },
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },
     [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * Pi / 0.15f); },
     InBounce,
