@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace brisklane::engine {
@@ -12,7 +13,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
 }
 
 void RegisterPhysicsTypes() {
-    RegisterTypes<BoxCollider, SphereCollider, CapsuleCollider, Rigidbody>();
+    RegisterTypes<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, Rigidbody>();
 }
 
 } // namespace brisklane::engine

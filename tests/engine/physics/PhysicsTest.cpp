@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/physics/MeshCollider.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/EngineTest.h"
 
@@ -82,6 +83,21 @@ TEST_F(PhysicsTest, RaysHitEachShapeAsItStandsNow) {
         EXPECT_FALSE(Physics::Raycast(down, hit->distance - 0.1f));
         EXPECT_FALSE(Physics::Raycast({{5, top - 0.1f, 0}, Axis::Down})) << "starts inside or below";
         object.SetActive(false);
+    }
+}
+
+TEST_F(PhysicsTest, MeshColliderIsItsTrianglesOrItsHull) {
+    // A trough: two slopes from a height of 1 at the sides down to 0 in the middle.
+    const auto trough = std::make_shared<Mesh>(
+        MeshData{.positions = {{-1, 1, -1}, {-1, 1, 1}, {0, 0, -1}, {0, 0, 1}, {1, 1, -1}, {1, 1, 1}},
+                 .indices = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4}});
+    for (const auto& [convex, height] : {std::pair("false", 0.25), std::pair("true", 1.0)}) {
+        SceneObject& object = Spawn(fmt::format(R"({{"components": [{{"type": "MeshCollider", "convex": {}}}]}})", convex));
+        const Ray down{{0.25f, 5, 0.1f}, Axis::Down};
+        EXPECT_FALSE(Physics::Raycast(down));
+        object.RequireComponent<MeshCollider>().SetSharedMesh(trough);
+        EXPECT_NEAR(Physics::Raycast(down).value().point.y, height, 0.02);
+        object.DestroyNow();
     }
 }
 
