@@ -92,7 +92,8 @@ TEST_F(PhysicsTest, MeshColliderIsItsTrianglesOrItsHull) {
         MeshData{.positions = {{-1, 1, -1}, {-1, 1, 1}, {0, 0, -1}, {0, 0, 1}, {1, 1, -1}, {1, 1, 1}},
                  .indices = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4}});
     for (const auto& [convex, height] : {std::pair("false", 0.25), std::pair("true", 1.0)}) {
-        SceneObject& object = Spawn(fmt::format(R"({{"components": [{{"type": "MeshCollider", "convex": {}}}]}})", convex));
+        SceneObject& object =
+            Spawn(fmt::format(R"({{"components": [{{"type": "MeshCollider", "convex": {}}}]}})", convex));
         const Ray down{{0.25f, 5, 0.1f}, Axis::Down};
         EXPECT_FALSE(Physics::Raycast(down));
         object.RequireComponent<MeshCollider>().SetSharedMesh(trough);
