@@ -1,5 +1,7 @@
 #include "core/CoreTypes.h"
 
+#include "core/pools/PoolManager.h"
+#include "core/pools/PoolableObject.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/services/InitializationQueueConfiguration.h"
 #include "core/storage/StatisticsManager.h"
@@ -7,6 +9,7 @@
 namespace brisklane::core {
 
 void RegisterCoreTypes() {
+    RegisterTypes<ObjectPool, PoolManager, PoolableObject, PoolableObjectInfo>();
     RegisterTypes<InitializationQueueConfiguration, Scheduler, StatisticsManager>();
 }
 
