@@ -118,6 +118,7 @@ void Window::Open(DisplayOptions options) {
     if (!context)
         throw DisplayError(
             fmt::format("The game needs OpenGL ES 3.0, which this display does not offer ({}).", SDL_GetError()));
+    SDL_GL_SetSwapInterval(0);
     if (!offscreen)
         SDL_SetWindowMinimumSize(window, MinWindowSize.x, MinWindowSize.y);
     ReportSize();
