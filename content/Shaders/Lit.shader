@@ -5,8 +5,9 @@ uniform vec4 _Tiling = vec4(1, 1, 0, 0);
 uniform float _Gloss = 1.0;
 uniform float _Rim = 0.25;
 
-varying vec3 vNormal;
-varying vec4 vColor;
+// Sampled inside the triangle, or thin ones at the outline would sparkle.
+centroid varying vec3 vNormal;
+centroid varying vec4 vColor;
 #ifdef HAS_MainTex
 varying vec2 vUv;
 #endif

@@ -106,7 +106,8 @@ const ProbeResult& Bench::EmptyWindow() {
 
 void Bench::Report(std::string_view figure, double value, const Baseline& baseline, std::optional<double> limit) {
     const double ratio = value / baseline.value;
-    fmt::print("  {:<48} {:>9.3f} {} = {:.2f} x {} ({:.2f} {}){}\n", figure, value, baseline.unit, ratio, baseline.name, baseline.value, baseline.unit, Verdict(ratio, limit));
+    fmt::print("  {:<48} {:>9.3f} {} = {:.2f} x {} ({:.2f} {}){}\n", figure, value, baseline.unit, ratio, baseline.name,
+               baseline.value, baseline.unit, Verdict(ratio, limit));
 }
 
 void Bench::ReportPlain(std::string_view figure, double value, std::string_view unit, std::optional<double> limit) {

@@ -38,7 +38,8 @@ void ProbeFirstFrame(Bench& bench) {
 
 void MeasureRendering(Bench& bench) {
     const ProbeResult start = Bench::RunProbe("first-frame");
-    bench.Report("launch to a first frame with a model and steam", start.millisecondsSinceLaunch, bench.EmptyWindowTime());
+    bench.Report("launch to a first frame with a model and steam", start.millisecondsSinceLaunch,
+                 bench.EmptyWindowTime());
     bench.Report("peak memory by then", start.peakMegabytes, bench.EmptyWindowMemory());
 
     Runtime runtime(bench.Options());
@@ -63,7 +64,8 @@ void MeasureRendering(Bench& bench) {
             Blit(*previous, mask, *material, area);
             mask.Read(area, texels);
         });
-        bench.Report(fmt::format("copy, blit and read back {}x{} texels", area.width, area.height), stamps.Median(), bench.ReferenceFrame());
+        bench.Report(fmt::format("copy, blit and read back {}x{} texels", area.width, area.height), stamps.Median(),
+                     bench.ReferenceFrame());
     }
 }
 

@@ -45,7 +45,8 @@ SDL_Window* OpenWindow() {
 
 bool PreparePass() {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, VertexStage), std::pair(GL_FRAGMENT_SHADER, FragmentStage)}) {
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, VertexStage), std::pair(GL_FRAGMENT_SHADER, FragmentStage)}) {
         const GLuint stage = glCreateShader(kind);
         glShaderSource(stage, 1, &source, nullptr);
         glCompileShader(stage);
