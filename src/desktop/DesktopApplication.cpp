@@ -1,0 +1,62 @@
+#include "desktop/DesktopApplication.h"
+
+#include "desktop/Browser.h"
+#include "desktop/ModuleTypes.h"
+#include "desktop/PhoneOverlay.h"
+#include "desktop/phone/JavaTrace.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/resources/Resources.h"
+#include "platform/http/OnlineServiceSettings.h"
+
+namespace brisklane::desktop {
+namespace {
+
+void TapWithFourFingersOnF4(Key key) {
+    if (key != Key::F4)
+        return;
+    constexpr int FingerCount = 4;
+    constexpr int FirstTouchId = 1000;
+    // Along the bottom edge, where the first finger presses no control.
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+        for (int finger = 0; finger < FingerCount; ++finger)
+            Input::InjectTouch(FirstTouchId + finger, phase, {finger * Screen::Width() / FingerCount, 0});
+}
+
+} // namespace
+
+DesktopApplication::DesktopApplication(Options chosen)
+    : options(std::move(chosen)), runtime({.dataFolder = options.dataFolder,
+                                           .extraContentRoots = options.extraContentRoots,
+                                           .virtualClock = options.headless,
+                                           .seed = options.seed,
+                                           .quitOnSignals = !options.headless}),
+      display(runtime.Attach<Display>(
+          DisplayOptions{.width = options.width, .height = options.height, .offscreen = options.headless})),
+      phone(runtime.Attach<Phone>()) {
+    RegisterModuleTypes();
+
+    if (!options.traceFile.empty())
+        runtime.Attach<JavaTrace>(options.traceFile);
+    if (!options.servicesUrl.empty())
+        platform::OnlineServiceSettings::Instance().baseUrl = options.servicesUrl;
+    if (!options.headless)
+        phone.device.onOpenUrl.Subscribe(&OpenInBrowser);
+    phone.network.SetOnline(!options.offline);
+    Input::OnKey().Subscribe(&TapWithFourFingersOnF4);
+
+    SceneObject& overlayObject = Instantiate(Resources::RequireTemplate("Prefabs/Phone/Overlay"));
+    overlayObject.KeepAcrossScenes();
+    overlay = overlayObject.RequireComponent<PhoneOverlay>();
+    overlay->Show(phone.activity);
+}
+
+void DesktopApplication::LoadScene() {
+    runtime.LoadScene(options.scene);
+}
+
+std::optional<Vector2> DesktopApplication::FindDialogButton(std::string_view label) const {
+    return overlay->FindButton(label);
+}
+
+} // namespace brisklane::desktop

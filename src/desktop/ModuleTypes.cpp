@@ -1,0 +1,27 @@
+#include "desktop/ModuleTypes.h"
+
+#include "core/CoreTypes.h"
+#include "desktop/PhoneOverlay.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/video/VideoPlayer.h"
+#include "platform/PlatformTypes.h"
+
+namespace brisklane::desktop {
+
+void RegisterModuleTypes() {
+    RegisterRenderTypes();
+    RegisterAnimationTypes();
+    RegisterUiTypes();
+    RegisterPhysicsTypes();
+    RegisterAudioTypes();
+    RegisterVideoTypes();
+    core::RegisterCoreTypes();
+    platform::RegisterPlatformTypes();
+    RegisterTypes<PhoneOverlay>();
+}
+
+} // namespace brisklane::desktop

@@ -1,0 +1,169 @@
+#include "desktop/DesktopApplication.h"
+
+#include "base/Files.h"
+#include "engine/input/Input.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/Time.h"
+#include "platform/attribution/QvAppsFlyerManager.h"
+#include "platform/bridge/QvActivity.h"
+#include "platform/bridge/ReachabilityHandler.h"
+#include "platform/privacy/PrivacyPrefs.h"
+#include "platform/privacy/QvPrivacyManager.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tools/services/ServicesServer.h"
+
+#include <gmock/gmock.h>
+
+namespace brisklane::desktop {
+namespace {
+
+using namespace platform;
+
+class DesktopApplicationTest : public testing::Test {
+protected:
+    DesktopApplicationTest() {
+        ReplaceFile(folder.Path() / "Blank.json",
+                    R"({"children": [{"components": [{"type": "Camera", "backgroundColor": "#a9dcf2"}]}]})");
+    }
+
+    void Start() {
+        application.reset();
+        application.emplace(options);
+        application->GetDisplay().SetDrawingEnabled(false);
+        application->LoadScene();
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i)
+            application->Step();
+    }
+
+    void TapAt(Vector2 point) {
+        Input::InjectPointerDown(point);
+        Input::InjectPointerUp(point);
+        Step(2);
+    }
+
+    Vector2 AwaitButton(std::string_view label) {
+        for (int frame = 0; frame < 120 && !application->FindDialogButton(label); ++frame)
+            Step(1);
+        return application->FindDialogButton(label).value();
+    }
+
+    /// Saves a picture to look at when BRISKLANE_SHOTS names a folder.
+    Picture Screenshot(const std::string& name) {
+        if (const char* shots = std::getenv("BRISKLANE_SHOTS"))
+            application->GetDisplay().SaveScreenshot(std::filesystem::path(shots) / (name + ".png"));
+        return application->GetDisplay().Screenshot();
+    }
+
+    tests::LogCapture log;
+    tests::TempFolder folder;
+    tools::ServicesServer server;
+    Options options{.dataFolder = folder.Path() / "data",
+                    .scene = "Blank",
+                    .servicesUrl = server.Url(),
+                    .headless = true,
+                    .extraContentRoots = {folder.Path()}};
+    std::optional<DesktopApplication> application;
+};
+
+TEST_F(DesktopApplicationTest, TheConsentDialogsAreAnsweredWithThePointerOneClickEach) {
+    Start();
+    bool isDecided = false;
+    QvPrivacyManager::Instance()->Initialize([&](auto) { isDecided = true; });
+
+    const Vector2 terms = AwaitButton("Terms of Use");
+    Screenshot("terms");
+    TapAt(terms);
+    const Vector2 accept = AwaitButton("ACCEPT");
+    TapAt({5, 5});
+    for (int click = 0; click < 3; ++click)
+        TapAt(accept);
+
+    const Vector2 deny = AwaitButton("Deny");
+    Screenshot("consent");
+    EXPECT_FALSE(isDecided);
+    TapAt(deny);
+    Step(10);
+    EXPECT_TRUE(isDecided);
+    EXPECT_FALSE(PrivacyPrefs::IsUserConsentAvailable.Get());
+    EXPECT_EQ(server.Requests("/privacy/api/user").size(), 1U);
+}
+
+TEST_F(DesktopApplicationTest, DialogsAndToastsComeAndGoWhileTheGameIsFrozen) {
+    Start();
+    Time::SetScale(0);
+    const Picture bare = Screenshot("bare");
+
+    QvActivity::ShowPopup("Notice", "A tap beside this dialog closes it.", true, {}, false);
+    Step(30);
+    EXPECT_LT(Screenshot("notice").At(5, 5).b, bare.At(5, 5).b / 2);
+    TapAt({270, 480});
+    EXPECT_TRUE(application->GetPhone().activity.TopDialog());
+    TapAt({5, 5});
+
+    QvActivity::ShowToast("Thank you for your feedback!");
+    Step(60);
+    const Picture toast = Screenshot("toast");
+    EXPECT_EQ(toast.At(5, 5), bare.At(5, 5));
+    EXPECT_NE(toast.At(270, 100), bare.At(270, 100));
+    Step(120);
+    EXPECT_TRUE(Screenshot("bare").texels == bare.texels);
+}
+
+TEST_F(DesktopApplicationTest, TheTraceHasALineForEachCallAndNoKey) {
+    options.traceFile = folder.Path() / "trace.jsonl";
+    Start();
+    QvAppsFlyerManager::SetUserConsent(false);
+    QvAppsFlyerManager::Initialize(true);
+    QvAppsFlyerManager::LogEvent("say \"hi\"", "1");
+
+    const std::string line = R"({"class":"com.quorvex.QvAppsFlyerManager.QvAppsFlyerManager","method":)";
+    EXPECT_EQ(ReadFile(options.traceFile),
+              line + R"("QvAppsFlyerSetUserConsent","args":[false]})" + "\n" + line +
+                  R"("QvAppsFlyerInit","args":["***",true,"<callback>","<callback>"]})" + "\n" + line +
+                  R"("QvAppsFlyerLogRichEvent","args":["say \"hi\"",1,["af_param_1"],["1"]]})" + "\n");
+
+    options.traceFile = folder.Path() / "missing/trace.jsonl";
+    EXPECT_THROW(Start(), IoError);
+}
+
+TEST_F(DesktopApplicationTest, OfflineHoldsForTheJavaSideTheEngineAndTheNetwork) {
+    options.offline = true;
+    Start();
+    EXPECT_EQ(ReachabilityHandler::Instance().NetworkStatus(), NetworkStatus::NotReachable);
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::NotReachable);
+    const auto sent = WebRequest::Send({.url = server.Url()});
+    Step(2);
+    EXPECT_TRUE(sent.Result().IsNetworkError());
+}
+
+TEST_F(DesktopApplicationTest, TheAdvertisingIdentifierBelongsToTheInstall) {
+    const auto identifierOfNextRun = [&] {
+        Start();
+        return application->GetPhone().device.AdvertisingIdentifier();
+    };
+    const std::string first = identifierOfNextRun();
+    EXPECT_EQ(identifierOfNextRun(), first);
+    ReplaceFile(options.dataFolder / "device.json", "damaged");
+    const std::string second = identifierOfNextRun();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(identifierOfNextRun(), second);
+}
+
+TEST_F(DesktopApplicationTest, F4PutsFourFingersDownAndLiftsThemTogether) {
+    Start();
+    Input::InjectKeystroke(Key::F4);
+    std::vector<int> lifted;
+    for (int frame = 0; frame < 5; ++frame) {
+        Step(1);
+        if (Input::Touches().size() == 4)
+            lifted.push_back(static_cast<int>(std::ranges::count(Input::Touches(), TouchPhase::Ended, &Touch::phase)));
+    }
+    EXPECT_THAT(lifted, testing::ElementsAre(0, 4));
+}
+
+} // namespace
+} // namespace brisklane::desktop
