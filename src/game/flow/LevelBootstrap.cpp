@@ -1,0 +1,103 @@
+#include "game/flow/LevelBootstrap.h"
+
+#include "engine/resources/Resources.h"
+#include "game/data/DataHub.h"
+#include "game/data/Paths.h"
+#include "game/data/PlayerDataService.h"
+#include "game/data/WearData.h"
+#include "game/flow/GameController.h"
+#include "game/flow/ServicesHub.h"
+#include "game/flow/Wardrobe.h"
+#include "game/ironing/IronTouchMotion.h"
+#include "game/ua/IUaService.h"
+
+namespace brisklane::game {
+
+void LevelBootstrap::Describe(TypeBuilder<LevelBootstrap>& type) {
+    type.Field("idleIronRoot", &LevelBootstrap::idleIronRoot, Required())
+        .Field("ironingZone", &LevelBootstrap::ironingZone, Required())
+        .Field("moveInWearRoot", &LevelBootstrap::moveInWearRoot, Required())
+        .Field("idleWearRoot", &LevelBootstrap::idleWearRoot, Required())
+        .Field("moveOutWearRoot", &LevelBootstrap::moveOutWearRoot, Required())
+        .Field("ironingBoardTopRenderer", &LevelBootstrap::ironingBoardTopRenderer, Required())
+        .Field("ironingBoardStandRenderer", &LevelBootstrap::ironingBoardStandRenderer, Required())
+        .Field("backEffectMaterial", &LevelBootstrap::backEffectMaterial, Required())
+        .Field("wardrobe", &LevelBootstrap::wardrobe, Required())
+        .Field("ironingAreaOutRoot", &LevelBootstrap::ironingAreaOutRoot, Required())
+        .Field("wearFallCurve", &LevelBootstrap::wearFallCurve)
+        .Field("fallTime", &LevelBootstrap::fallTime)
+        .Field("flashInCurve", &LevelBootstrap::flashInCurve);
+}
+
+void LevelBootstrap::Initialize() {
+    ServicesHub::Instance().UaService().OnSettingsUpdated.Subscribe(this, &LevelBootstrap::UaService_OnSettingsUpdated);
+    ResetGameElements();
+}
+
+void LevelBootstrap::ResetGameElements() {
+    const ServicesHub& hub = ServicesHub::Instance();
+    DataHub& data = DataHub::Instance();
+    const ThemeType moduleTheme = data.WearData().GetModule(hub.PlayerDataService().ModuleIndex()).themeType;
+    SetTheme(data.ThemesData().GetThemeDef(hub.UaService().TryGetUaTheme().value_or(moduleTheme)));
+    ApplyIron(hub.UaService());
+    ResetToGameplay();
+    ResetIronPosition();
+}
+
+void LevelBootstrap::SetTheme(const ThemeDef& themeDef) {
+    activeThemeDef = themeDef;
+    const IUaService& uaService = ServicesHub::Instance().UaService();
+    ApplyBoardAndBackground(uaService);
+    backEffectMaterial->OwnMaterial()->SetMainTexture(ShownTheme(uaService).bgParticlesTexture);
+}
+
+void LevelBootstrap::ChangeIron(IronType ironType) {
+    if (ironType == lastUsedIronType)
+        return;
+    const SceneObject& ironTemplate = Resources::RequireTemplate(Paths::Iron::GetIronPath(ironType));
+    if (iron)
+        iron->DestroyNow();
+    iron = InstantiateInactive(ironTemplate, &GameController::Instance().ClothIroningRoot());
+    ResetIronPosition();
+    iron->RequireComponent<IronTouchMotion>().SetIroningZone(ironingZone);
+    iron->SetActive(true);
+    lastUsedIronType = ironType;
+}
+
+void LevelBootstrap::ResetToGameplay() {
+    const GameController& controller = GameController::Instance();
+    controller.PackingCamera().Owner().SetActive(false);
+    controller.MainCamera().Owner().SetActive(true);
+    controller.ClothIroningRoot().SetLocalPosition({});
+    controller.ClothIroningRoot().Owner().SetActive(true);
+    controller.ClothPackingRoot().Owner().SetActive(false);
+    core::LocalReset(controller.PackingCameraTransform());
+    wardrobe->Reset();
+}
+
+void LevelBootstrap::ResetIronPosition() { iron->GetTransform().SetPositionAndRotation(idleIronRoot->Position(), idleIronRoot->Rotation()); }
+
+void LevelBootstrap::UaService_OnSettingsUpdated(const IUaService& sender) {
+    ApplyIron(sender);
+    ApplyBoardAndBackground(sender);
+}
+
+const ThemeDef& LevelBootstrap::ShownTheme(const IUaService& uaService) const {
+    const auto uaTheme = uaService.TryGetUaTheme();
+    return uaTheme ? DataHub::Instance().ThemesData().GetThemeDef(*uaTheme) : activeThemeDef;
+}
+
+void LevelBootstrap::ApplyBoardAndBackground(const IUaService& uaService) {
+    const ThemeDef& theme = ShownTheme(uaService);
+    ironingBoardTopRenderer->SetSharedMaterial(theme.ironingBoardTopMaterial);
+    ironingBoardStandRenderer->SetSharedMaterial(theme.ironingBoardStandMaterial);
+    const Color background = uaService.TryGetUaBackgroundColor().value_or(theme.backgroundColor);
+    GameController::Instance().MainCamera().backgroundColor = background;
+    GameController::Instance().PackingCamera().backgroundColor = background;
+}
+
+void LevelBootstrap::ApplyIron(const IUaService& uaService) {
+    ChangeIron(uaService.TryGetUaIron().value_or(ServicesHub::Instance().PlayerDataService().CurrentIronType()));
+}
+
+} // namespace brisklane::game

@@ -1,0 +1,95 @@
+#include "game/flow/LevelService.h"
+
+#include "engine/scene/Time.h"
+#include "game/data/DataHub.h"
+#include "game/data/ObstaclesData.h"
+#include "game/data/PlayerDataService.h"
+#include "game/data/ThemesData.h"
+#include "game/data/WearData.h"
+#include "game/flow/GameController.h"
+#include "game/flow/LevelBootstrap.h"
+#include "game/flow/LevelDirector.h"
+#include "game/flow/ServicesHub.h"
+#include "game/gui/IRateUsService.h"
+#include "game/gui/IScreenService.h"
+#include "platform/analytics/CommonEvents.h"
+
+namespace brisklane::game {
+
+using platform::CommonEvents;
+
+LevelServiceImpl::LevelServiceImpl(std::shared_ptr<IPlayerDataService> playerDataService) : playerDataService(std::move(playerDataService)) {
+    GameController::Instance().OnGameStateChanged.Subscribe(this, &LevelServiceImpl::GameController_OnGameStateChanged);
+    LevelDef::OnNextWear().Subscribe(this, &LevelServiceImpl::LevelDef_OnNextWear);
+}
+
+LevelDef& LevelServiceImpl::CreateAndLaunchLevel() {
+    DisposeActiveLevel();
+
+    DataHub& data = DataHub::Instance();
+    LevelDef::Builder builder;
+    data.WearData().Configure(builder);
+    data.ObstaclesData().Configure(builder);
+    builder.level = playerDataService->ModuleIndex();
+    builder.ironProgress = playerDataService->NextIronProgress();
+    activeLevel = std::move(builder).Build();
+
+    TrackLevelStart();
+    TrackMatchStart(1);
+
+    levelDirector = SceneObject::Create("Level_director").AddComponent<LevelDirector>(*activeLevel);
+    LevelBootstrap::Instance().SetTheme(data.ThemesData().GetThemeDef(activeLevel->ThemeType()));
+    return *activeLevel;
+}
+
+void LevelServiceImpl::DisposeActiveLevel() {
+    if (!activeLevel)
+        return;
+    if (levelDirector)
+        levelDirector->Owner().DestroyNow();
+    activeLevel->Dispose();
+    activeLevel.reset();
+}
+
+void LevelServiceImpl::GameController_OnGameStateChanged(GameController& controller) {
+    if (controller.CurrentGameState() == GameStateType::WearPack && activeLevel) {
+        TrackMatch(activeLevel->WearCount());
+        levelDirector->StartWearPacking();
+    } else if (controller.CurrentGameState() == GameStateType::Win) {
+        BookWin();
+    }
+}
+
+void LevelServiceImpl::LevelDef_OnNextWear(const LevelDef& level) { TrackMatch(level.WearIndex()); }
+
+void LevelServiceImpl::BookWin() {
+    TrackLevelFinish();
+    playerDataService->SetModuleIndex(playerDataService->ModuleIndex() + 1);
+    playerDataService->IncreaseNextIronProgress(1);
+    const ServicesHub& hub = ServicesHub::Instance();
+    if (!hub.RateUsService().TryShowRateUs())
+        hub.ScreenService().ShowScreen(GuiElementType::WinResult);
+}
+
+void LevelServiceImpl::TrackLevelStart() {
+    currentLevelStartTime = Time::RealtimeSinceStart();
+    CommonEvents::SendLevelStart(LevelNumber(), 0);
+}
+
+void LevelServiceImpl::TrackLevelFinish() const {
+    CommonEvents::SendLevelFinish(LevelNumber(), SecondsInLevel(), CommonEvents::LevelResult::Complete, 0);
+}
+
+void LevelServiceImpl::TrackMatchStart(int match) const { CommonEvents::SendMatchStart(LevelNumber(), match); }
+
+void LevelServiceImpl::TrackMatch(int match) const {
+    CommonEvents::SendMatchFinish(LevelNumber(), match, SecondsInLevel(), CommonEvents::LevelResult::Complete);
+    if (activeLevel && match < activeLevel->WearCount())
+        TrackMatchStart(match + 1);
+}
+
+int LevelServiceImpl::LevelNumber() const { return playerDataService->ModuleIndex() + 1; }
+
+int LevelServiceImpl::SecondsInLevel() const { return static_cast<int>(Time::RealtimeSinceStart() - currentLevelStartTime); }
+
+} // namespace brisklane::game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/flow/LevelDef.h"
+
+namespace brisklane::game {
+
+class GameController;
+class IPlayerDataService;
+class LevelDirector;
+
+class ILevelService {
+public:
+    virtual ~ILevelService() = default;
+
+    /// Null between levels.
+    [[nodiscard]] virtual LevelDef* ActiveLevel() const = 0;
+    /// Builds the level that the player is on, in place of any other, and brings in its first garment.
+    virtual LevelDef& CreateAndLaunchLevel() = 0;
+    virtual void DisposeActiveLevel() = 0;
+};
+
+/// Owns the active level, reports its course to analytics, and books a win.
+class LevelServiceImpl final : public ILevelService, public Trackable {
+public:
+    explicit LevelServiceImpl(std::shared_ptr<IPlayerDataService> playerDataService);
+
+    [[nodiscard]] LevelDef* ActiveLevel() const override { return activeLevel.get(); }
+    LevelDef& CreateAndLaunchLevel() override;
+    void DisposeActiveLevel() override;
+
+private:
+    void GameController_OnGameStateChanged(GameController& controller);
+    void LevelDef_OnNextWear(const LevelDef& level);
+    void BookWin();
+
+    void TrackLevelStart();
+    void TrackLevelFinish() const;
+    /// A match is the ironing of one garment, counted from 1.
+    void TrackMatchStart(int match) const;
+    void TrackMatch(int match) const;
+    [[nodiscard]] int LevelNumber() const;
+    [[nodiscard]] int SecondsInLevel() const;
+
+    std::shared_ptr<IPlayerDataService> playerDataService;
+    std::unique_ptr<LevelDef> activeLevel;
+    Handle<LevelDirector> levelDirector;
+    double currentLevelStartTime = 0;
+};
+
+} // namespace brisklane::game

@@ -1,0 +1,78 @@
+#include "game/flow/SceneLoader.h"
+
+#include "core/services/InitializationQueue.h"
+#include "core/services/Services.h"
+#include "game/data/InGameAbTestData.h"
+#include "game/flow/AdvertisingNecessaryGameData.h"
+#include "game/flow/LoaderScreen.h"
+#include "platform/abtest/AbTestServiceSettings.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "platform/attribution/AppsFlyerAnalyticsServiceImplementor.h"
+
+namespace brisklane::game {
+
+using namespace core;
+using namespace platform;
+
+void SceneLoader::Describe(TypeBuilder<SceneLoader>& type) {
+    type.Field("loaderScreen", &SceneLoader::loaderScreen, Required());
+}
+
+Event<>& SceneLoader::OnServicesInitialized() {
+    struct ServicesInitialized : Event<> {};
+    return Global<ServicesInitialized>();
+}
+
+void SceneLoader::OnCreate() { loaderScreen->Show(); }
+
+void SceneLoader::OnStart() {
+    bool isStarting = false;
+    Guarded([&] {
+        BindSettings();
+        if (!InitializationQueueConfiguration::DoesInstanceExist())
+            return;
+        InitializationQueue::Instance()
+            .SetOnComplete({this, &SceneLoader::AdvertisingManager_OnInitialized})
+            .SetOnError({this, &SceneLoader::Initialization_OnError})
+            .Apply(InitializationQueueConfiguration::Instance());
+        isStarting = true;
+    });
+    if (!isStarting)
+        ReportFailure();
+}
+
+void SceneLoader::BindSettings() {
+    const auto analytics = std::make_shared<AnalyticsManagerSettings>();
+    analytics->services = {std::make_shared<AppsFlyerAnalyticsServiceImplementor>(QvAppsFlyerSettings::GetAppsFlyerSettings())};
+
+    const auto abTest = std::make_shared<AbTestServiceSettings>();
+    abTest->projectName = "brisklane";
+    abTest->SetTestData(std::make_shared<InGameAbTestData>());
+
+    gameData = std::make_shared<AdvertisingNecessaryGameData>();
+
+    Services::CreateServiceSingleton<IAnalyticsManagerSettings, AnalyticsManagerSettings>(analytics);
+    Services::CreateServiceSingleton<IAbTestServiceSettings, AbTestServiceSettings>(abTest);
+}
+
+void SceneLoader::AdvertisingManager_OnInitialized() {
+    const bool isRunning = Guarded([&] {
+        gameData->InitListeners();
+        OnServicesInitialized().Raise();
+    });
+    if (isRunning)
+        loaderScreen->Hide();
+    else
+        ReportFailure();
+}
+
+void SceneLoader::Initialization_OnError(IRegisterable& /*registerable*/, InitializationStatus status) {
+    CustomDebug::LogErrorFormat("Error has occured while initialization: {0}", EnumName(status));
+    // A service may report on any thread.
+    if (status != InitializationStatus::Warning)
+        MainThread::Post({this, &SceneLoader::ReportFailure});
+}
+
+void SceneLoader::ReportFailure() { loaderScreen->ShowFailure(); }
+
+} // namespace brisklane::game

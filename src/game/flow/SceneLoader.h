@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/services/StartupContracts.h"
+#include "engine/scene/Component.h"
+
+namespace brisklane::game {
+
+class AdvertisingNecessaryGameData;
+class LoaderScreen;
+
+/// The game's entry. Behind the splash it tells the modules how this game uses them, and runs their start-up queue.
+class SceneLoader final : public Component {
+public:
+    static void Describe(TypeBuilder<SceneLoader>& type);
+
+    /// Raised once every service has started, before the splash fades.
+    static Event<>& OnServicesInitialized();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    void BindSettings();
+    void AdvertisingManager_OnInitialized();
+    void Initialization_OnError(core::IRegisterable& registerable, core::InitializationStatus status);
+    void ReportFailure();
+
+    Handle<LoaderScreen> loaderScreen;
+    std::shared_ptr<AdvertisingNecessaryGameData> gameData;
+};
+
+} // namespace brisklane::game

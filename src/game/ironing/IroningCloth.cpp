@@ -1,0 +1,60 @@
+#include "game/ironing/IroningCloth.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "game/flow/GameController.h"
+#include "game/flow/LayerManager.h"
+#include "game/flow/LevelService.h"
+#include "game/flow/ServicesHub.h"
+#include "game/ironing/Cloth.h"
+
+namespace brisklane::game {
+
+void DrawIronMask::Describe(TypeBuilder<DrawIronMask>& type) {
+    type.Field("drawShader", &DrawIronMask::drawShader, Required())
+        .Field("brushMask", &DrawIronMask::brushMask, Required())
+        .Field("brushSize", &DrawIronMask::brushSize, Required());
+}
+
+void DrawIronMask::OnCreate() { drawMaterial.emplace(drawShader).SetTexture(BrushId, brushMask); }
+
+void DrawIronMask::DrawIronTrail(Vector3 ironPosition, float rotationDegrees, float maxDistance) {
+    const auto hit = Physics::Raycast({ironPosition, Axis::Down}, maxDistance, LayerManager::Cloth());
+    const Cloth* cloth = hit ? hit->collider->Owner().GetComponentInParent<Cloth>() : nullptr;
+    if (!cloth)
+        return;
+    const BrushSpot spot = BrushSpot::Of(*hit);
+    drawMaterial->SetFloat(BrushSizeId, brushSize / spot.colliderWidth);
+    drawMaterial->SetVector(BrushPositionId, {spot.position, 0, 0});
+    drawMaterial->SetFloat(BrushRotationId, 180 - cloth->GetTransform().LocalEulerAngles().y + rotationDegrees);
+    cloth->MaskTexture()->Stamp(*drawMaterial);
+}
+
+void IroningCloth::Describe(TypeBuilder<IroningCloth>& type) {
+    type.Field("ironingRoot", &IroningCloth::ironingRoot, Required()).Field("ironNoseRoot", &IroningCloth::ironNoseRoot, Required());
+}
+
+float IroningCloth::CalculateAngle(Vector3 from, Vector3 to) { return Repeat(glm::degrees(std::atan2(to.x - from.x, to.z - from.z)), 360); }
+
+void IroningCloth::OnCreate() { drawIronMask = Owner().RequireComponent<DrawIronMask>(); }
+
+void IroningCloth::OnUpdate() {
+    const LevelDef* level = ServicesHub::Instance().LevelService().ActiveLevel();
+    if (!level || !canIron || GameController::Instance().IsGamePaused())
+        return;
+
+    const Vector3 position = ironingRoot->Position();
+    const bool isStamping = Input::IsPointerHeld() && position != lastMousePosition;
+    if (isStamping) {
+        const float heading = CalculateAngle(position, ironNoseRoot->Position());
+        drawIronMask->DrawIronTrail(position + Axis::Up * (IroningClothDistance / 2), heading, IroningClothDistance);
+        lastMousePosition = position;
+        ++updateProgressDebt;
+    }
+    if (updateProgressDebt >= (isStamping ? RecheckingStepsCount : 1)) {
+        updateProgressDebt = 0;
+        level->GetCurrentWearDef().UpdateProgress();
+    }
+}
+
+} // namespace brisklane::game

@@ -1,0 +1,30 @@
+#include "game/ironing/IroningProgressChecker.h"
+
+namespace brisklane::game {
+namespace {
+
+/// A changed area is read in bands of this many full rows' worth, which two stamps usually fit into.
+constexpr int ReadRows = 256;
+
+} // namespace
+
+IroningProgressChecker::IroningProgressChecker(std::shared_ptr<StampTexture> maskTexture, const Texture& originalHeightmap, float originalHeightmapThreshold, float targetFillRate)
+    : maskTexture(std::move(maskTexture)), counter(originalHeightmap.ToPicture(), originalHeightmapThreshold),
+      targetFilling(std::nearbyint(static_cast<float>(counter.WrinkledCount()) * targetFillRate)),
+      readTexels(static_cast<size_t>(originalHeightmap.Width()) * ReadRows) {}
+
+float IroningProgressChecker::GetProgress() {
+    PixelRect left = maskTexture->TakeChangedArea();
+    while (!left.IsEmpty()) {
+        PixelRect band = left;
+        band.height = std::min(left.height, static_cast<int>(readTexels.size()) / left.width);
+        const auto texels = std::span(readTexels).first(band.Area());
+        maskTexture->GetTexture()->Read(band, texels);
+        counter.Update(band, texels);
+        left.y += band.height;
+        left.height -= band.height;
+    }
+    return targetFilling > 0 ? Clamp01(static_cast<float>(1 + counter.SmoothedCount()) / targetFilling) : 1;
+}
+
+} // namespace brisklane::game

@@ -1,0 +1,64 @@
+#include "game/ironing/WrinkleCounter.h"
+
+#include <array>
+
+namespace brisklane::game {
+namespace {
+
+constexpr int Levels = 256;
+
+/// The highest red at which a texel of that height is not flat, or -1 if it is flat from the start.
+int LimitOf(float height, float threshold) {
+    int red = Levels - 1;
+    while (red >= 0 && (1 - threshold) + (1 - static_cast<float>(red) / 255) * height < 1)
+        --red;
+    return red;
+}
+
+} // namespace
+
+WrinkleCounter::WrinkleCounter(const Picture& heightmap, float threshold)
+    : width(heightmap.width), limits(heightmap.texels.size()), isSmoothed(heightmap.texels.size()) {
+    std::array<int, Levels> texelsOfHeight{};
+    for (const Texel& texel : heightmap.texels)
+        ++texelsOfHeight[texel.a];
+
+    std::array<std::uint8_t, Levels> limitOfHeight{};
+    limitOfHeight.fill(Never);
+    for (int alpha = 0; alpha < Levels; ++alpha) {
+        const float height = static_cast<float>(alpha) / 255;
+        if (height < threshold)
+            continue;
+        wrinkledCount += texelsOfHeight[alpha];
+        if (const int limit = LimitOf(height, threshold); limit >= 0)
+            limitOfHeight[alpha] = static_cast<std::uint8_t>(limit);
+        else
+            smoothedCount += texelsOfHeight[alpha];
+    }
+    std::ranges::transform(heightmap.texels, limits.begin(), [&](Texel texel) { return limitOfHeight[texel.a]; });
+}
+
+bool WrinkleCounter::IsWrinkleLeft(int x, int y) const {
+    const size_t index = static_cast<size_t>(y) * width + x;
+    return limits[index] != Never && !isSmoothed[index];
+}
+
+void WrinkleCounter::Update(const PixelRect& area, std::span<const Texel> mask) {
+    // Locals and plain pointers let the compiler work on a row in wide registers.
+    const int columns = area.width;
+    int change = 0;
+    for (int row = 0; row < area.height; ++row) {
+        const size_t start = static_cast<size_t>(area.y + row) * width + area.x;
+        const Texel* texels = mask.data() + static_cast<size_t>(row) * columns;
+        const std::uint8_t* rowLimits = limits.data() + start;
+        std::uint8_t* rowSmoothed = isSmoothed.data() + start;
+        for (int x = 0; x < columns; ++x) {
+            const std::uint8_t now = texels[x].r > rowLimits[x];
+            change += static_cast<std::int8_t>(now - rowSmoothed[x]);
+            rowSmoothed[x] = now;
+        }
+    }
+    smoothedCount += change;
+}
+
+} // namespace brisklane::game

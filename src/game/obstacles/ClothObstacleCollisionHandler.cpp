@@ -1,0 +1,33 @@
+#include "game/obstacles/ClothObstacleCollisionHandler.h"
+
+#include "game/audio/AudioKeys.h"
+#include "game/audio/SoundsService.h"
+#include "game/flow/GameController.h"
+#include "game/flow/LayerManager.h"
+#include "game/flow/ServicesHub.h"
+#include "game/ironing/Cloth.h"
+#include "game/obstacles/ObstacleItem.h"
+
+namespace brisklane::game {
+
+void ClothObstacleCollisionHandler::OnTriggerEnter(Collider& other) {
+    if (GameController::Instance().IsGamePaused() || !LayerManager::DirtObstacle().Contains(other.Owner().Layer()))
+        return;
+    const auto hit = Physics::Raycast({other.GetTransform().Position() + Axis::Up, Axis::Down}, Physics::Unlimited, LayerManager::Cloth());
+    if (!hit)
+        return;
+
+    const Handle item = other.Owner().GetComponentInParent<ObstacleItem>();
+    const Handle body = other.AttachedRigidbody();
+    const Handle cloth = Owner().GetComponentInParent<Cloth>();
+    const auto* dirt = dynamic_cast<const DirtObstacleInfo*>(item->ObstacleInfo());
+    if (!dirt)
+        throw InvalidCastError("The dirty object " + item->Owner().Name() + " has no DirtObstacleInfo.");
+    if (!cloth->TryDrawBlot(*hit, body->GetTransform().LocalEulerAngles().y, *dirt))
+        return;
+    OnClothSpoiled.Raise();
+    body->Sleep();
+    ServicesHub::Instance().SoundsService().PlaySound(AudioKeys::Object::SpotOnTable);
+}
+
+} // namespace brisklane::game
