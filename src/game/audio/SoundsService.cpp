@@ -67,7 +67,7 @@ Sound& SoundsServiceImpl::PlaySound(std::string_view soundKey) {
     if (!clip)
         core::CustomDebug::LogFormat("Missing audio clip at the path {0}", path);
 
-    Sound& sound = core::PoolManager::Instance().PoolForObject(*soundTemplate).Pop().RequireComponent<Sound>();
+    Sound& sound = core::PoolManager::Instance().PoolForObject(*soundTemplate).Pop()->RequireComponent<Sound>();
     sound.SetSettings(soundKey, std::move(clip), entry->soundSettings);
     sounds.emplace_back(sound);
     sound.GetTransform().SetParent(&GameController::Instance().GameRoot());

@@ -1,5 +1,6 @@
 #include "game/flow/LevelBootstrap.h"
 
+#include "core/util/SceneExtensions.h"
 #include "engine/resources/Resources.h"
 #include "game/data/DataHub.h"
 #include "game/data/Paths.h"
@@ -71,7 +72,7 @@ void LevelBootstrap::ResetToGameplay() {
     controller.ClothIroningRoot().SetLocalPosition({});
     controller.ClothIroningRoot().Owner().SetActive(true);
     controller.ClothPackingRoot().Owner().SetActive(false);
-    core::LocalReset(controller.PackingCameraTransform());
+    core::EngineClassesExtension::LocalReset(controller.PackingCameraTransform());
     wardrobe->Reset();
 }
 

@@ -1,5 +1,6 @@
 #include "game/flow/LevelDirector.h"
 
+#include "core/util/SceneExtensions.h"
 #include "core/scheduling/Scheduler.h"
 #include "engine/resources/Resources.h"
 #include "game/audio/AudioKeys.h"
@@ -68,7 +69,7 @@ void LevelDirector::OnDestroy() {
         return;
     controller->SetGamePaused(false);
     if (cameraRestZ)
-        core::SetLocalPositionZ(controller->MainCamera().GetTransform(), *cameraRestZ);
+        core::TransformExtension::SetLocalPositionZ(controller->MainCamera().GetTransform(), *cameraRestZ);
 }
 
 void LevelDirector::LaunchWear(int wearIndex) {

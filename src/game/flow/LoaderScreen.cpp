@@ -1,6 +1,6 @@
 #include "game/flow/LoaderScreen.h"
 
-#include "core/assets/TextureManager.h"
+#include "core/graphics/TextureManager.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/UiTweens.h"
 

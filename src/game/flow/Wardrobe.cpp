@@ -1,5 +1,6 @@
 #include "game/flow/Wardrobe.h"
 
+#include "core/util/SceneExtensions.h"
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
@@ -107,7 +108,7 @@ void Wardrobe::SetCurrentWearState(int value) {
 
 void Wardrobe::ScaleInWear() {
     starsEffect = Instantiate(Resources::RequireTemplate(Paths::Vfx::ParticleStartResult), popWearPosition);
-    core::LocalReset(starsEffect->GetTransform());
+    core::EngineClassesExtension::LocalReset(starsEffect->GetTransform());
 
     SceneObject& wear = wearInfos.at(currentWearIndex)->WearObject();
     Transform& pose = wear.GetTransform();

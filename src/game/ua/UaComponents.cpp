@@ -1,5 +1,6 @@
 #include "game/ua/UaComponents.h"
 
+#include "core/util/SceneExtensions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -88,7 +89,7 @@ void UaTapPositionsPresenter::OnUpdate() {
     if (!activeCross)
         activeCross = Instantiate(*crossTemplate, &controller.GuiRoot());
     activeCross->GetTransform().SetPosition(controller.GuiCamera().ScreenToWorldPoint({Input::PointerPosition(), 0}));
-    core::SetLocalPositionZ(activeCross->GetTransform(), 0);
+    core::TransformExtension::SetLocalPositionZ(activeCross->GetTransform(), 0);
 }
 
 void UaTapPositionsPresenter::RemoveCross() {
