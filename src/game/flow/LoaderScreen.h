@@ -23,7 +23,6 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnDestroy() override;
     void CoverScreen();
     void OnComplete();
 

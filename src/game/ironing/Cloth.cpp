@@ -46,7 +46,7 @@ void Cloth::GiveMeshToCollider() {
         skinned->BakeMesh(*mesh);
     else if (mainFilter && mainFilter->mesh)
         mesh = mainFilter->mesh;
-    meshCollider->SetMesh(std::move(mesh));
+    meshCollider->SetSharedMesh(std::move(mesh));
 }
 
 Vector2Int Cloth::MapSize() const {
@@ -77,7 +77,7 @@ bool Cloth::TryDrawBlot(const RaycastHit& hit, float rotationDegrees, const Dirt
     const BrushSpot spot = BrushSpot::Of(hit);
     const float size = blotInfo.BlotSize() / spot.colliderWidth;
     const auto isWithinReach = [&](Vector2 uv) { return glm::distance(uv, spot.position) <= blotInfo.TextureRadius() * size; };
-    if (std::ranges::none_of(meshCollider->GetMesh()->Data().uvs, isWithinReach))
+    if (std::ranges::none_of(meshCollider->SharedMesh()->Data().uvs, isWithinReach))
         return false;
 
     Material brush(blotInfo.BlotShader());
