@@ -1,0 +1,29 @@
+#include "game/gui/GameLaunchScreenController.h"
+
+#include "game/flow/GameController.h"
+#include "game/flow/ServicesHub.h"
+#include "game/ua/IUaService.h"
+
+namespace brisklane::game {
+
+void GameLaunchScreenController::Initialize() {
+    eventTrigger->SetEnabled(true);
+    GameController::Instance().OnGameStateChanged.Subscribe(this, &GameLaunchScreenController::GameController_OnGameStateChanged);
+}
+
+void GameLaunchScreenController::OnPointerDown() {
+    if (!ServicesHub::Instance().UaService().IsUaPanelActive())
+        GameController::Instance().SetGameState(GameStateType::LaunchGame);
+}
+
+void GameLaunchScreenController::OnCreate() {
+    eventTrigger = Owner().RequireComponent<EventTrigger>();
+    eventTrigger->SetEnabled(false);
+    eventTrigger->PointerDown.Subscribe(this, [this](const PointerEvent&) { OnPointerDown(); });
+}
+
+void GameLaunchScreenController::GameController_OnGameStateChanged(GameController& controller) {
+    Owner().SetActive(controller.CurrentGameState() == GameStateType::Menu);
+}
+
+} // namespace brisklane::game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/gui/IVfxService.h"
+
+namespace brisklane::game {
+
+class VfxServiceImpl final : public IVfxService {
+public:
+    void CreateVfx(VfxType type, Transform& root) override;
+};
+
+} // namespace brisklane::game
