@@ -7,7 +7,8 @@ void GameLoopUpdateHook::OnUpdate() {
         target->OnUpdateHook();
 }
 
-GameLoopServiceImpl::GameLoopServiceImpl(std::shared_ptr<ITimeService> timeService) : timeService(std::move(timeService)) {
+GameLoopServiceImpl::GameLoopServiceImpl(std::shared_ptr<ITimeService> timeService)
+    : timeService(std::move(timeService)) {
     SceneObject& hook = SceneObject::Create("GameLoopUpdateHook");
     hook.KeepAcrossScenes();
     hook.AddComponent<GameLoopUpdateHook>();
@@ -18,7 +19,9 @@ GameLoopItemDescriptor GameLoopServiceImpl::Add(IGameLoopItem& item, GameLoopOrd
     return {order, list.insert(list.end(), &item)};
 }
 
-void GameLoopServiceImpl::Remove(GameLoopItemDescriptor descriptor) { items.at(static_cast<size_t>(descriptor.order)).erase(descriptor.listNode); }
+void GameLoopServiceImpl::Remove(GameLoopItemDescriptor descriptor) {
+    items.at(static_cast<size_t>(descriptor.order)).erase(descriptor.listNode);
+}
 
 void Timer::Run(GameLoopOrder order) {
     if (!descriptor)

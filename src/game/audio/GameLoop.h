@@ -66,7 +66,9 @@ public:
 
     GameLoopItemDescriptor Add(IGameLoopItem& item, GameLoopOrder order) override;
     void Remove(GameLoopItemDescriptor descriptor) override;
-    [[nodiscard]] const std::list<IGameLoopItem*>& Items(GameLoopOrder order) const { return items.at(static_cast<size_t>(order)); }
+    [[nodiscard]] const std::list<IGameLoopItem*>& Items(GameLoopOrder order) const {
+        return items.at(static_cast<size_t>(order));
+    }
 
 private:
     std::shared_ptr<ITimeService> timeService;
@@ -76,7 +78,8 @@ private:
 /// Leaves the loop and raises `OnFinish` once it has been updated for its duration. Its time is never reset.
 class Timer final : public IGameLoopItem {
 public:
-    Timer(std::shared_ptr<IGameLoopService> gameLoop, float duration) : gameLoop(std::move(gameLoop)), duration(duration) {}
+    Timer(std::shared_ptr<IGameLoopService> gameLoop, float duration)
+        : gameLoop(std::move(gameLoop)), duration(duration) {}
     ~Timer() override { Dispose(); }
 
     Event<Timer&> OnFinish;

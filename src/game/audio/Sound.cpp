@@ -6,7 +6,9 @@
 
 namespace brisklane::game {
 
-void Sound::OnCreate() { audioSource = Owner().RequireComponent<AudioSource>(); }
+void Sound::OnCreate() {
+    audioSource = Owner().RequireComponent<AudioSource>();
+}
 
 void Sound::OnUpdate() {
     if (audioSource->IsPlaying())
@@ -27,7 +29,9 @@ void Sound::SetSettings(std::string_view key, std::shared_ptr<AudioClip> clip, c
     isWasPlaying = audioSource->IsPlaying();
 }
 
-void Sound::UpdateMute() { audioSource->SetMuted(isMute || ServicesHub::Instance().SoundsService().IsMuteSounds()); }
+void Sound::UpdateMute() {
+    audioSource->SetMuted(isMute || ServicesHub::Instance().SoundsService().IsMuteSounds());
+}
 
 void Sound::Mute(bool value) {
     isMute = value;
@@ -48,7 +52,9 @@ Tween Sound::SetVolume(float volume, float changeDuration) {
     else if (volumeChangeTween)
         volumeChangeTween.Redirect(volume, changeDuration);
     else
-        volumeChangeTween = Tweens::To(*this, [this] { return audioSource->Volume(); }, [this](float value) { audioSource->SetVolume(value); }, volume, changeDuration);
+        volumeChangeTween = Tweens::To(
+            *this, [this] { return audioSource->Volume(); }, [this](float value) { audioSource->SetVolume(value); },
+            volume, changeDuration);
     return volumeChangeTween;
 }
 
@@ -74,6 +80,8 @@ void Sound::ResetAudioSettings() {
     audioSource->SetPitch(1);
 }
 
-void Sound::HandBack() { ServicesHub::Instance().SoundsService().StopSound(*this); }
+void Sound::HandBack() {
+    ServicesHub::Instance().SoundsService().StopSound(*this);
+}
 
 } // namespace brisklane::game

@@ -16,7 +16,8 @@ using core::AdActionResultType;
 using core::AdModule;
 
 SoundsServiceImpl::SoundsServiceImpl(std::shared_ptr<IPrefsService> prefsService)
-    : prefsService(std::move(prefsService)), soundTemplate(Resources::RequireTemplate(Paths::Sounds::SoundTemplatePath)) {
+    : prefsService(std::move(prefsService)),
+      soundTemplate(Resources::RequireTemplate(Paths::Sounds::SoundTemplatePath)) {
     ListenToAds();
 }
 
@@ -51,7 +52,9 @@ void SoundsServiceImpl::ForEachSound(F visit, std::optional<SoundCategoryType> c
             visit(*sound);
 }
 
-bool SoundsServiceImpl::IsMuteSounds() const { return prefsService->GetBool(IsMuteSoundsKey, false); }
+bool SoundsServiceImpl::IsMuteSounds() const {
+    return prefsService->GetBool(IsMuteSoundsKey, false);
+}
 
 void SoundsServiceImpl::SetMuteSounds(bool value) {
     prefsService->SetBool(IsMuteSoundsKey, value);
@@ -90,20 +93,32 @@ void SoundsServiceImpl::StopByKey(std::string_view soundKey) {
     });
 }
 
-void SoundsServiceImpl::PauseAllSounds(bool isPaused) { ForEachSound([&](Sound& sound) { sound.Pause(isPaused); }); }
+void SoundsServiceImpl::PauseAllSounds(bool isPaused) {
+    ForEachSound([&](Sound& sound) { sound.Pause(isPaused); });
+}
 
-void SoundsServiceImpl::StopAllSounds() { ForEachSound([&](Sound& sound) { StopSound(sound); }); }
+void SoundsServiceImpl::StopAllSounds() {
+    ForEachSound([&](Sound& sound) { StopSound(sound); });
+}
 
-void SoundsServiceImpl::StopSoundsCategory(SoundCategoryType type) { ForEachSound([&](Sound& sound) { StopSound(sound); }, type); }
+void SoundsServiceImpl::StopSoundsCategory(SoundCategoryType type) {
+    ForEachSound([&](Sound& sound) { StopSound(sound); }, type);
+}
 
 void SoundsServiceImpl::ChangeVolumeSoundsCategory(SoundCategoryType type, float volume, float changeDuration) {
     ForEachSound([&](Sound& sound) { sound.SetVolume(volume, changeDuration); }, type);
 }
 
-void SoundsServiceImpl::MuteSoundsCategory(SoundCategoryType type, bool isMute) { ForEachSound([&](Sound& sound) { sound.Mute(isMute); }, type); }
+void SoundsServiceImpl::MuteSoundsCategory(SoundCategoryType type, bool isMute) {
+    ForEachSound([&](Sound& sound) { sound.Mute(isMute); }, type);
+}
 
-void SoundsServiceImpl::PauseSoundsCategory(SoundCategoryType type, bool isPaused) { ForEachSound([&](Sound& sound) { sound.Pause(isPaused); }, type); }
+void SoundsServiceImpl::PauseSoundsCategory(SoundCategoryType type, bool isPaused) {
+    ForEachSound([&](Sound& sound) { sound.Pause(isPaused); }, type);
+}
 
-void SoundsServiceImpl::TempMute(bool isMute) { ForEachSound([&](Sound& sound) { sound.Mute(isMute); }); }
+void SoundsServiceImpl::TempMute(bool isMute) {
+    ForEachSound([&](Sound& sound) { sound.Mute(isMute); });
+}
 
 } // namespace brisklane::game

@@ -19,11 +19,16 @@ void VibrationPlayer::PlayVibration(HapticKind kind) {
 }
 
 VibrationService::VibrationService(std::shared_ptr<IPrefsService> prefsService)
-    : prefsService(std::move(prefsService)), player(SceneObject::Create("VibrationPlayer").AddComponent<VibrationPlayer>()) {}
+    : prefsService(std::move(prefsService)),
+      player(SceneObject::Create("VibrationPlayer").AddComponent<VibrationPlayer>()) {}
 
-bool VibrationService::IsVibrationDisabled() const { return prefsService->GetBool(disabledKey, false); }
+bool VibrationService::IsVibrationDisabled() const {
+    return prefsService->GetBool(disabledKey, false);
+}
 
-void VibrationService::SetVibrationDisabled(bool value) { prefsService->SetBool(disabledKey, value); }
+void VibrationService::SetVibrationDisabled(bool value) {
+    prefsService->SetBool(disabledKey, value);
+}
 
 void VibrationService::PlayVibration(HapticKind kind) {
     if (!IsVibrationDisabled())

@@ -21,20 +21,36 @@ T& Cached(std::shared_ptr<T>& asset, std::string_view path) {
 
 } // namespace
 
-WearData& DataHub::WearData() { return Cached(wearData, "Data/Wear/Data_Wear"); }
+WearData& DataHub::WearData() {
+    return Cached(wearData, "Data/Wear/Data_Wear");
+}
 
-ObstaclesData& DataHub::ObstaclesData() { return Cached(obstaclesData, "Data/Obstacles/Data_Obstacles"); }
+ObstaclesData& DataHub::ObstaclesData() {
+    return Cached(obstaclesData, "Data/Obstacles/Data_Obstacles");
+}
 
-ThemesData& DataHub::ThemesData() { return Cached(themesData, "Data/Themes/Data_Themes"); }
+ThemesData& DataHub::ThemesData() {
+    return Cached(themesData, "Data/Themes/Data_Themes");
+}
 
-IronsData& DataHub::IronsData() { return Cached(ironsData, "Data/Irons/Data_Irons"); }
+IronsData& DataHub::IronsData() {
+    return Cached(ironsData, "Data/Irons/Data_Irons");
+}
 
-WearThemeData& DataHub::WearThemeData() { return Cached(wearThemeData, "Data/WearThemes/Data_Wear_Theme"); }
+WearThemeData& DataHub::WearThemeData() {
+    return Cached(wearThemeData, "Data/WearThemes/Data_Wear_Theme");
+}
 
-ScalesData& DataHub::ScalesData() { return Cached(scalesData, "Data/Scales/Data_Scales"); }
+ScalesData& DataHub::ScalesData() {
+    return Cached(scalesData, "Data/Scales/Data_Scales");
+}
 
-RateUsData& DataHub::RateUs() { return Cached(rateUs, "Data/RateUs/Data_RateUs"); }
+RateUsData& DataHub::RateUs() {
+    return Cached(rateUs, "Data/RateUs/Data_RateUs");
+}
 
-SoundsData& DataHub::SoundsData() { return Cached(soundsData, "Data/Sounds/Data_Sounds"); }
+SoundsData& DataHub::SoundsData() {
+    return Cached(soundsData, "Data/Sounds/Data_Sounds");
+}
 
 } // namespace brisklane::game

@@ -10,9 +10,40 @@ namespace brisklane::game {
 
 enum class IronType { None, Default, Train, Middle, Hard, Mouse, Dog, Turka, Pan, Cup };
 
-enum class WearType { None, Pants, Shorts, TShirt, Jacket, Hoodie, Shirt, Tie, Skirt, Top, Dress, Underwear, DressElf, Hat, Leggings };
+enum class WearType {
+    None,
+    Pants,
+    Shorts,
+    TShirt,
+    Jacket,
+    Hoodie,
+    Shirt,
+    Tie,
+    Skirt,
+    Top,
+    Dress,
+    Underwear,
+    DressElf,
+    Hat,
+    Leggings
+};
 
-enum class ThemeType { None, First, Second, Third, Fourth, Fifth, Sixth, Seventh, Eighth, Ninth, Tenth, Eleventh, Twelfth, NewYear = 50 };
+enum class ThemeType {
+    None,
+    First,
+    Second,
+    Third,
+    Fourth,
+    Fifth,
+    Sixth,
+    Seventh,
+    Eighth,
+    Ninth,
+    Tenth,
+    Eleventh,
+    Twelfth,
+    NewYear = 50
+};
 
 enum class ObstacleType {
     None,

@@ -11,9 +11,9 @@ std::string_view Iron::GetIronPath(IronType type) {
     using enum IronType;
     static const Table<IronType> paths{
         {Default, "Prefabs/Characters/Characters_Iron_01"}, {Train, "Prefabs/Characters/Characters_Iron_02"},
-        {Middle, "Prefabs/Characters/Characters_Iron_03"}, {Hard, "Prefabs/Characters/Characters_Iron_04"},
-        {Mouse, "Prefabs/Characters/Characters_Iron_05"}, {Dog, "Prefabs/Characters/Characters_Iron_06"},
-        {Turka, "Prefabs/Characters/Characters_Iron_07"}, {Pan, "Prefabs/Characters/Characters_Iron_08"},
+        {Middle, "Prefabs/Characters/Characters_Iron_03"},  {Hard, "Prefabs/Characters/Characters_Iron_04"},
+        {Mouse, "Prefabs/Characters/Characters_Iron_05"},   {Dog, "Prefabs/Characters/Characters_Iron_06"},
+        {Turka, "Prefabs/Characters/Characters_Iron_07"},   {Pan, "Prefabs/Characters/Characters_Iron_08"},
         {Cup, "Prefabs/Characters/Characters_Iron_09"},
     };
     return paths.At(type);
@@ -22,13 +22,20 @@ std::string_view Iron::GetIronPath(IronType type) {
 std::string_view Wear::Get(WearType type) {
     using enum WearType;
     static const Table<WearType> paths{
-        {Pants, "Prefabs/Wear/Wear_Pants_00"}, {Shorts, "Prefabs/Wear/Wear_Shorts_00"},
-        {TShirt, "Prefabs/Wear/Wear_TShirt_00"}, {Jacket, "Prefabs/Wear/Wear_Jacket_00"},
-        {Hoodie, "Prefabs/Wear/Wear_Hoodie_00"}, {Shirt, "Prefabs/Wear/Wear_Shirt_00"},
-        {Tie, "Prefabs/Wear/Wear_Tie_00"}, {Skirt, "Prefabs/Wear/Wear_Skirt_00"},
-        {Top, "Prefabs/Wear/Wear_Top_00"}, {Dress, "Prefabs/Wear/Wear_Dress_00"},
-        {Underwear, "Prefabs/Wear/Wear_Underwear_00"}, {DressElf, "Prefabs/Wear/Wear_Dress_Elf_00"},
-        {Hat, "Prefabs/Wear/Wear_Hat_00"}, {Leggings, "Prefabs/Wear/Wear_Leggings_00"},
+        {Pants, "Prefabs/Wear/Wear_Pants_00"},
+        {Shorts, "Prefabs/Wear/Wear_Shorts_00"},
+        {TShirt, "Prefabs/Wear/Wear_TShirt_00"},
+        {Jacket, "Prefabs/Wear/Wear_Jacket_00"},
+        {Hoodie, "Prefabs/Wear/Wear_Hoodie_00"},
+        {Shirt, "Prefabs/Wear/Wear_Shirt_00"},
+        {Tie, "Prefabs/Wear/Wear_Tie_00"},
+        {Skirt, "Prefabs/Wear/Wear_Skirt_00"},
+        {Top, "Prefabs/Wear/Wear_Top_00"},
+        {Dress, "Prefabs/Wear/Wear_Dress_00"},
+        {Underwear, "Prefabs/Wear/Wear_Underwear_00"},
+        {DressElf, "Prefabs/Wear/Wear_Dress_Elf_00"},
+        {Hat, "Prefabs/Wear/Wear_Hat_00"},
+        {Leggings, "Prefabs/Wear/Wear_Leggings_00"},
     };
     return paths.At(type);
 }

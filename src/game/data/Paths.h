@@ -25,7 +25,8 @@ namespace Iron {
 }
 
 namespace Wear {
-inline constexpr std::string_view GuiCategoryWearIconTemplate = "Prefabs/Gui/Screens/WearCategory/Gui_Screens_Game_WearCategory";
+inline constexpr std::string_view GuiCategoryWearIconTemplate =
+    "Prefabs/Gui/Screens/WearCategory/Gui_Screens_Game_WearCategory";
 [[nodiscard]] std::string_view Get(WearType type);
 } // namespace Wear
 

@@ -10,11 +10,15 @@ namespace {
 
 namespace Keys = PrefsKeys::PlayerData;
 
-const IronsData& Irons() { return DataHub::Instance().IronsData(); }
+const IronsData& Irons() {
+    return DataHub::Instance().IronsData();
+}
 
 } // namespace
 
-int PlayerDataServiceImpl::ModuleIndex() const { return prefsService->GetInt(Keys::ModuleIndex, 0); }
+int PlayerDataServiceImpl::ModuleIndex() const {
+    return prefsService->GetInt(Keys::ModuleIndex, 0);
+}
 
 void PlayerDataServiceImpl::SetModuleIndex(int value) {
     if (value == ModuleIndex())
@@ -29,7 +33,9 @@ IronType PlayerDataServiceImpl::CurrentIronType() const {
     return std::ranges::find(sequence, stored) != sequence.end() ? stored : sequence.front();
 }
 
-void PlayerDataServiceImpl::SetCurrentIronType(IronType value) { prefsService->SetInt(Keys::CurrentIron, static_cast<int>(value)); }
+void PlayerDataServiceImpl::SetCurrentIronType(IronType value) {
+    prefsService->SetInt(Keys::CurrentIron, static_cast<int>(value));
+}
 
 IronType PlayerDataServiceImpl::NextIronType() {
     const auto stored = static_cast<IronType>(prefsService->GetInt(Keys::NextIron, 0));
@@ -39,7 +45,9 @@ IronType PlayerDataServiceImpl::NextIronType() {
     return stored != current && Irons().CachedIronsInfo().Contains(stored) ? stored : SelectNextIron(current);
 }
 
-float PlayerDataServiceImpl::NextIronProgress() const { return prefsService->GetFloat(Keys::NextIronProgress, 0); }
+float PlayerDataServiceImpl::NextIronProgress() const {
+    return prefsService->GetFloat(Keys::NextIronProgress, 0);
+}
 
 void PlayerDataServiceImpl::IncreaseNextIronProgress(float multiplier) {
     const float perLevel = Irons().GetIronInfo(NextIronType()).increaseReceiveProgress;
@@ -60,8 +68,12 @@ IronType PlayerDataServiceImpl::SelectNextIron(IronType currentIron) {
     return sequence.end() - found > 1 ? *std::next(found) : sequence.front();
 }
 
-void PlayerDataServiceImpl::SetNextIronProgress(float value) { prefsService->SetFloat(Keys::NextIronProgress, Clamp01(value)); }
+void PlayerDataServiceImpl::SetNextIronProgress(float value) {
+    prefsService->SetFloat(Keys::NextIronProgress, Clamp01(value));
+}
 
-const IronInfo& CurrentIronInfo() { return Irons().GetIronInfo(ServicesHub::Instance().PlayerDataService().CurrentIronType()); }
+const IronInfo& CurrentIronInfo() {
+    return Irons().GetIronInfo(ServicesHub::Instance().PlayerDataService().CurrentIronType());
+}
 
 } // namespace brisklane::game

@@ -42,7 +42,8 @@ public:
 
 class PlayerDataServiceImpl final : public IPlayerDataService {
 public:
-    explicit PlayerDataServiceImpl(std::shared_ptr<IPrefsService> prefsService) : prefsService(std::move(prefsService)) {}
+    explicit PlayerDataServiceImpl(std::shared_ptr<IPrefsService> prefsService)
+        : prefsService(std::move(prefsService)) {}
 
     [[nodiscard]] int ModuleIndex() const override;
     void SetModuleIndex(int value) override;

@@ -20,7 +20,8 @@ void SoundsData::Describe(TypeBuilder<SoundsData>& type) {
     type.Field("soundsKeys", &SoundsData::soundsKeys);
 }
 
-std::vector<std::string> SoundsData::GetAudioKeys(const AudioKeyGroup& group, bool includePath, const std::string& lastPath) {
+std::vector<std::string> SoundsData::GetAudioKeys(const AudioKeyGroup& group, bool includePath,
+                                                  const std::string& lastPath) {
     const std::string path = fmt::format("{}{}/", lastPath, group.name);
     std::vector<std::string> items;
     for (const auto& [name, key] : group.keys)

@@ -32,7 +32,8 @@ public:
     static void Describe(TypeBuilder<SoundsData>& type);
 
     /// The keys of a group and of those within it. With `includePath` an item reads "AudioKeys/Iron/Move:iron_move".
-    [[nodiscard]] static std::vector<std::string> GetAudioKeys(const AudioKeyGroup& group, bool includePath = false, const std::string& lastPath = {});
+    [[nodiscard]] static std::vector<std::string> GetAudioKeys(const AudioKeyGroup& group, bool includePath = false,
+                                                               const std::string& lastPath = {});
 
     /// Null, and logged, for an unknown key.
     [[nodiscard]] const SoundPath* GetSoundPathByKey(std::string_view soundKey) const;

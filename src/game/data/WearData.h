@@ -32,7 +32,9 @@ public:
     /// With the module that the player is on.
     void Configure(LevelDef::Builder& levelDefBuilder) const override;
 
-    [[nodiscard]] const std::shared_ptr<Texture>& GetCategoryIcon(WearType type) const { return wearCategoryIcons.At(type); }
+    [[nodiscard]] const std::shared_ptr<Texture>& GetCategoryIcon(WearType type) const {
+        return wearCategoryIcons.At(type);
+    }
     /// The share of a garment's wrinkles that must be smoothed.
     [[nodiscard]] float GetTargetMaskFillRate(WearType type) const { return targetMaskFillRates.At(type); }
     [[nodiscard]] const OrderedMap<WearType, float>& CachedTargetMaskFillRates() const { return targetMaskFillRates; }

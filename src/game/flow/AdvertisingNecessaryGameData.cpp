@@ -11,11 +11,15 @@ bool AdvertisingNecessaryGameData::IsPersonalDataDeleted() const {
     return privacy && privacy->WasPersonalDataDeleted();
 }
 
-int AdvertisingNecessaryGameData::CurrentPlayerLevel() const { return ServicesHub::Instance().PlayerDataService().ModuleIndex() + 1; }
+int AdvertisingNecessaryGameData::CurrentPlayerLevel() const {
+    return ServicesHub::Instance().PlayerDataService().ModuleIndex() + 1;
+}
 
 void AdvertisingNecessaryGameData::InitListeners() {
-    platform::QvPrivacyManager::OnPersonalDataDeletingDetect().Subscribe(this, [this] { OnPersonalDataDeletingDetect.Raise(); });
-    ServicesHub::Instance().PlayerDataService().OnModuleIndexUpdate.Subscribe(this, [this] { OnPlayerLevelUpdate.Raise(CurrentPlayerLevel()); });
+    platform::QvPrivacyManager::OnPersonalDataDeletingDetect().Subscribe(
+        this, [this] { OnPersonalDataDeletingDetect.Raise(); });
+    ServicesHub::Instance().PlayerDataService().OnModuleIndexUpdate.Subscribe(
+        this, [this] { OnPlayerLevelUpdate.Raise(CurrentPlayerLevel()); });
 }
 
 } // namespace brisklane::game

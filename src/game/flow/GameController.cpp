@@ -58,7 +58,8 @@ RequestVideoShowController& GameController::RequestVideoShowController() const {
 
 void GameController::OnStart() {
     SceneLoader::OnServicesInitialized().Subscribe(this, &GameController::InitGame);
-    platform::QvPrivacyManager::OnPersonalDataDeletingDetect().Subscribe(this, &GameController::OnPersonalDataDeletingDetect);
+    platform::QvPrivacyManager::OnPersonalDataDeletingDetect().Subscribe(this,
+                                                                         &GameController::OnPersonalDataDeletingDetect);
 }
 
 void GameController::OnUpdate() {
@@ -108,7 +109,8 @@ void GameController::Enter(GameStateType state) {
 }
 
 void GameController::OnPersonalDataDeletingDetect() {
-    platform::QvPrivacyManager::OnPersonalDataDeletingDetect().Unsubscribe(this, &GameController::OnPersonalDataDeletingDetect);
+    platform::QvPrivacyManager::OnPersonalDataDeletingDetect().Unsubscribe(
+        this, &GameController::OnPersonalDataDeletingDetect);
     const ServicesHub& hub = ServicesHub::Instance();
     hub.SoundsService().SetMuteSounds(true);
     hub.VibrationService().SetVibrationDisabled(true);

@@ -9,7 +9,9 @@ class GameStateListener : public Component {
 protected:
     virtual void OnGameStateChanged(GameStateType state) = 0;
 
-    void OnEnable() override { GameController::Instance().OnGameStateChanged.Subscribe(this, &GameStateListener::Forward); }
+    void OnEnable() override {
+        GameController::Instance().OnGameStateChanged.Subscribe(this, &GameStateListener::Forward);
+    }
     void OnDisable() override {
         if (GameController* controller = GameController::InstanceIfExist())
             controller->OnGameStateChanged.Unsubscribe(this, &GameStateListener::Forward);

@@ -27,12 +27,18 @@
 namespace brisklane::game {
 
 void RegisterGameTypes() {
-    RegisterTypes<IronsData, ObstaclesData, RateUsData, ScaleData, ScalesData, SoundsData, ThemesData, WearData, WearThemeData, ChangableClothItem>();
-    RegisterTypes<SceneLoader, LoaderScreen, GameController, LevelBootstrap, Wardrobe, ClothAnimator, PackingCameraMover>();
-    RegisterTypes<Cloth, DrawIronMask, IroningCloth, IronTouchMotion, IroningZone, IronRaiseMotion, IronSteamController, VfxDestroyController>();
-    RegisterTypes<ObstacleItem, ObstacleContact, IronContact, ObstacleInfo, DirtObstacleInfo, ObstacleMotion, ObstacleContactSound, ClothObstacleCollisionHandler, InvulnerabilityIron, CoffeeCupController, CupLiquid>();
+    RegisterTypes<IronsData, ObstaclesData, RateUsData, ScaleData, ScalesData, SoundsData, ThemesData, WearData,
+                  WearThemeData, ChangableClothItem>();
+    RegisterTypes<SceneLoader, LoaderScreen, GameController, LevelBootstrap, Wardrobe, ClothAnimator,
+                  PackingCameraMover>();
+    RegisterTypes<Cloth, DrawIronMask, IroningCloth, IronTouchMotion, IroningZone, IronRaiseMotion, IronSteamController,
+                  VfxDestroyController>();
+    RegisterTypes<ObstacleItem, ObstacleContact, IronContact, ObstacleInfo, DirtObstacleInfo, ObstacleMotion,
+                  ObstacleContactSound, ClothObstacleCollisionHandler, InvulnerabilityIron, CoffeeCupController,
+                  CupLiquid>();
     RegisterTypes<Sound, SoundShining, IronMoveSound>();
-    RegisterTypes<UaGraphicColor, UaShapeColor, UaObstacleColor, UaMeshColor, UaClothRotation, UaTapPositionsPresenter>();
+    RegisterTypes<UaGraphicColor, UaShapeColor, UaObstacleColor, UaMeshColor, UaClothRotation,
+                  UaTapPositionsPresenter>();
     RegisterGuiTypes();
 }
 

@@ -76,7 +76,9 @@ void LevelBootstrap::ResetToGameplay() {
     wardrobe->Reset();
 }
 
-void LevelBootstrap::ResetIronPosition() { iron->GetTransform().SetPositionAndRotation(idleIronRoot->Position(), idleIronRoot->Rotation()); }
+void LevelBootstrap::ResetIronPosition() {
+    iron->GetTransform().SetPositionAndRotation(idleIronRoot->Position(), idleIronRoot->Rotation());
+}
 
 void LevelBootstrap::UaService_OnSettingsUpdated(const IUaService& sender) {
     ApplyIron(sender);

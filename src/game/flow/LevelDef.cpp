@@ -4,7 +4,9 @@
 
 namespace brisklane::game {
 
-std::unique_ptr<LevelDef> LevelDef::Builder::Build() && { return std::unique_ptr<LevelDef>(new LevelDef(std::move(*this))); }
+std::unique_ptr<LevelDef> LevelDef::Builder::Build() && {
+    return std::unique_ptr<LevelDef>(new LevelDef(std::move(*this)));
+}
 
 LevelDef::LevelDef(Builder&& builder)
     : wearSequence(std::move(builder.wearSequence)), themeType(builder.themeType),

@@ -31,7 +31,9 @@ public:
     [[nodiscard]] WearDef& GetCurrentWearDef() const { return *wearSequence.at(wearIndex); }
     [[nodiscard]] game::ThemeType ThemeType() const { return themeType; }
     /// One entry for each garment; the garments past its end have no obstacles.
-    [[nodiscard]] const std::vector<ObstacleLocations<std::string>>& ObstaclesPathLocationSequence() const { return obstaclesPathLocationSequence; }
+    [[nodiscard]] const std::vector<ObstacleLocations<std::string>>& ObstaclesPathLocationSequence() const {
+        return obstaclesPathLocationSequence;
+    }
     /// The player's module index and progress towards the next iron when the level began.
     [[nodiscard]] int Level() const { return level; }
     [[nodiscard]] float IronProgress() const { return ironProgress; }

@@ -1,7 +1,7 @@
 #include "game/flow/LevelDirector.h"
 
-#include "core/util/SceneExtensions.h"
 #include "core/scheduling/Scheduler.h"
+#include "core/util/SceneExtensions.h"
 #include "engine/resources/Resources.h"
 #include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
@@ -28,9 +28,13 @@ constexpr float CameraLeanDuration = 0.3f;
 constexpr float PauseAfterHop = 0.1f;
 constexpr float SecondsFromStainToLoss = 1;
 
-void SetGameState(GameStateType state) { GameController::Instance().SetGameState(state); }
+void SetGameState(GameStateType state) {
+    GameController::Instance().SetGameState(state);
+}
 
-void PlaySound(std::string_view key) { ServicesHub::Instance().SoundsService().PlaySound(key); }
+void PlaySound(std::string_view key) {
+    ServicesHub::Instance().SoundsService().PlaySound(key);
+}
 
 Tween Flash(Cloth& cloth, float from, float to, float duration) {
     return Tweens::FromTo(cloth, from, to, duration, [materials = cloth.MeshMaterials()](float impact) {
@@ -48,14 +52,16 @@ Event<>& LevelDirector::OnContactIron() {
 
 void LevelDirector::OnCreate() {
     ironHealth = ironHealthMax = CurrentIronInfo().health;
-    areObstaclesOnLevelAvailable = DataHub::Instance().WearData().IsObstacleOnLevelAvailable(ServicesHub::Instance().PlayerDataService().ModuleIndex());
+    areObstaclesOnLevelAvailable = DataHub::Instance().WearData().IsObstacleOnLevelAvailable(
+        ServicesHub::Instance().PlayerDataService().ModuleIndex());
     LaunchWear(levelDef->WearIndex());
 }
 
 void LevelDirector::OnUpdate() {
     // A stain has decided the level while the game is paused, even if the same stroke finished the garment.
     const GameController& controller = GameController::Instance();
-    if (controller.CurrentGameState() != GameStateType::Ironing || controller.IsGamePaused() || levelDef->GetCurrentWearDef().Progress() < 1)
+    if (controller.CurrentGameState() != GameStateType::Ironing || controller.IsGamePaused() ||
+        levelDef->GetCurrentWearDef().Progress() < 1)
         return;
     SetGameState(GameStateType::WearMoveOut);
     PlaySound(AudioKeys::Level::Completed);
@@ -80,7 +86,8 @@ void LevelDirector::LaunchWear(int wearIndex) {
     for (const auto& each : levelDef->WearSequence())
         each->WearObject().SetActive(&each->WearObject() == &wear);
     const LevelBootstrap& bootstrap = LevelBootstrap::Instance();
-    wear.GetTransform().SetPositionAndRotation(bootstrap.MoveInWearRoot().Position(), bootstrap.MoveInWearRoot().Rotation());
+    wear.GetTransform().SetPositionAndRotation(bootstrap.MoveInWearRoot().Position(),
+                                               bootstrap.MoveInWearRoot().Rotation());
     for (auto* handler : wear.GetComponentsInChildren<ClothObstacleCollisionHandler>())
         handler->OnClothSpoiled.Subscribe(this, &LevelDirector::OnClothSpoiled);
 
@@ -115,7 +122,9 @@ void LevelDirector::ClearObstacles() {
 }
 
 void LevelDirector::MoveWear(const SceneObject& wear, const Transform& destination, Action<> onArrived) {
-    Tweens::MakeSequence(*this).Append(Tweens::Move(wear.GetTransform(), destination.Position(), WearMoveDuration)).OnComplete(std::move(onArrived));
+    Tweens::MakeSequence(*this)
+        .Append(Tweens::Move(wear.GetTransform(), destination.Position(), WearMoveDuration))
+        .OnComplete(std::move(onArrived));
 }
 
 void LevelDirector::CreateWearAnimation(SceneObject& wearGo, Action<> onComplete) {
@@ -146,7 +155,8 @@ void LevelDirector::CreateWearAnimation(SceneObject& wearGo, Action<> onComplete
 
 void LevelDirector::MoveWearOut() {
     PlaySound(AudioKeys::Cloth::Out);
-    MoveWear(levelDef->GetCurrentWearDef().WearObject(), LevelBootstrap::Instance().MoveOutWearRoot(), {this, &LevelDirector::OnWearMovedOut});
+    MoveWear(levelDef->GetCurrentWearDef().WearObject(), LevelBootstrap::Instance().MoveOutWearRoot(),
+             {this, &LevelDirector::OnWearMovedOut});
 }
 
 void LevelDirector::OnWearMovedOut() {
@@ -177,9 +187,9 @@ void LevelDirector::StartWearPacking() {
 void LevelDirector::OnClothSpoiled() {
     GameController::Instance().SetGamePaused(true);
     const Action<> lose{this, [] {
-        GameController::Instance().SetGamePaused(false);
-        SetGameState(GameStateType::Lose);
-    }};
+                            GameController::Instance().SetGamePaused(false);
+                            SetGameState(GameStateType::Lose);
+                        }};
     core::Scheduler::Instance().CallMethodWithDelay(this, lose, SecondsFromStainToLoss);
 }
 

@@ -18,7 +18,8 @@ namespace brisklane::game {
 
 using platform::CommonEvents;
 
-LevelServiceImpl::LevelServiceImpl(std::shared_ptr<IPlayerDataService> playerDataService) : playerDataService(std::move(playerDataService)) {
+LevelServiceImpl::LevelServiceImpl(std::shared_ptr<IPlayerDataService> playerDataService)
+    : playerDataService(std::move(playerDataService)) {
     GameController::Instance().OnGameStateChanged.Subscribe(this, &LevelServiceImpl::GameController_OnGameStateChanged);
     LevelDef::OnNextWear().Subscribe(this, &LevelServiceImpl::LevelDef_OnNextWear);
 }
@@ -60,7 +61,9 @@ void LevelServiceImpl::GameController_OnGameStateChanged(GameController& control
     }
 }
 
-void LevelServiceImpl::LevelDef_OnNextWear(const LevelDef& level) { TrackMatch(level.WearIndex()); }
+void LevelServiceImpl::LevelDef_OnNextWear(const LevelDef& level) {
+    TrackMatch(level.WearIndex());
+}
 
 void LevelServiceImpl::BookWin() {
     TrackLevelFinish();
@@ -80,7 +83,9 @@ void LevelServiceImpl::TrackLevelFinish() const {
     CommonEvents::SendLevelFinish(LevelNumber(), SecondsInLevel(), CommonEvents::LevelResult::Complete, 0);
 }
 
-void LevelServiceImpl::TrackMatchStart(int match) const { CommonEvents::SendMatchStart(LevelNumber(), match); }
+void LevelServiceImpl::TrackMatchStart(int match) const {
+    CommonEvents::SendMatchStart(LevelNumber(), match);
+}
 
 void LevelServiceImpl::TrackMatch(int match) const {
     CommonEvents::SendMatchFinish(LevelNumber(), match, SecondsInLevel(), CommonEvents::LevelResult::Complete);
@@ -88,8 +93,12 @@ void LevelServiceImpl::TrackMatch(int match) const {
         TrackMatchStart(match + 1);
 }
 
-int LevelServiceImpl::LevelNumber() const { return playerDataService->ModuleIndex() + 1; }
+int LevelServiceImpl::LevelNumber() const {
+    return playerDataService->ModuleIndex() + 1;
+}
 
-int LevelServiceImpl::SecondsInLevel() const { return static_cast<int>(Time::RealtimeSinceStart() - currentLevelStartTime); }
+int LevelServiceImpl::SecondsInLevel() const {
+    return static_cast<int>(Time::RealtimeSinceStart() - currentLevelStartTime);
+}
 
 } // namespace brisklane::game

@@ -27,7 +27,9 @@ void LoaderScreen::Hide() {
         OnComplete();
 }
 
-void LoaderScreen::ShowFailure() { failureMessage->SetActive(true); }
+void LoaderScreen::ShowFailure() {
+    failureMessage->SetActive(true);
+}
 
 void LoaderScreen::OnUpdate() {
     // The window may be resized while the consent dialogs hold the start-up.

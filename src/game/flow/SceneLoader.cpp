@@ -23,7 +23,9 @@ Event<>& SceneLoader::OnServicesInitialized() {
     return Global<ServicesInitialized>();
 }
 
-void SceneLoader::OnCreate() { loaderScreen->Show(); }
+void SceneLoader::OnCreate() {
+    loaderScreen->Show();
+}
 
 void SceneLoader::OnStart() {
     bool isStarting = false;
@@ -43,7 +45,8 @@ void SceneLoader::OnStart() {
 
 void SceneLoader::BindSettings() {
     const auto analytics = std::make_shared<AnalyticsManagerSettings>();
-    analytics->services = {std::make_shared<AppsFlyerAnalyticsServiceImplementor>(QvAppsFlyerSettings::GetAppsFlyerSettings())};
+    analytics->services = {
+        std::make_shared<AppsFlyerAnalyticsServiceImplementor>(QvAppsFlyerSettings::GetAppsFlyerSettings())};
 
     const auto abTest = std::make_shared<AbTestServiceSettings>();
     abTest->projectName = "brisklane";
@@ -73,6 +76,8 @@ void SceneLoader::Initialization_OnError(IRegisterable& /*registerable*/, Initia
         MainThread::Post({this, &SceneLoader::ReportFailure});
 }
 
-void SceneLoader::ReportFailure() { loaderScreen->ShowFailure(); }
+void SceneLoader::ReportFailure() {
+    loaderScreen->ShowFailure();
+}
 
 } // namespace brisklane::game

@@ -7,7 +7,7 @@
 #include "game/flow/LevelService.h"
 #include "game/gui/RateUsService.h"
 #include "game/gui/ScreenServiceImpl.h"
-#include "game/gui/Vfx.h"
+#include "game/gui/VfxServiceImpl.h"
 #include "game/ua/UaServiceImpl.h"
 
 namespace brisklane::game {

@@ -21,7 +21,9 @@ constexpr float StarsLinger = 0.1f;
 
 } // namespace
 
-void ClothAnimator::Describe(TypeBuilder<ClothAnimator>& type) { type.Field("animator", &ClothAnimator::animator, Required()); }
+void ClothAnimator::Describe(TypeBuilder<ClothAnimator>& type) {
+    type.Field("animator", &ClothAnimator::animator, Required());
+}
 
 void ClothAnimator::SwitchToNextState(int state, Action<> onFinish) {
     currentState = state;
@@ -34,7 +36,9 @@ void ClothAnimator::OnAnimationEvent(std::string_view name) {
         Complete();
 }
 
-int ClothAnimator::StepCount() const { return animator->GetInteger("maxAnimationsCount"); }
+int ClothAnimator::StepCount() const {
+    return animator->GetInteger("maxAnimationsCount");
+}
 
 void PackingCameraMover::Describe(TypeBuilder<PackingCameraMover>& type) {
     type.Field("movementTime", &PackingCameraMover::movementTime)
@@ -82,7 +86,8 @@ void Wardrobe::Reset() {
 }
 
 void Wardrobe::OnUpdate() {
-    if (Input::WasPointerPressed() && !isAnimationInProgress && GameController::Instance().CurrentGameState() == GameStateType::WearPack)
+    if (Input::WasPointerPressed() && !isAnimationInProgress &&
+        GameController::Instance().CurrentGameState() == GameStateType::WearPack)
         TryUpdateCurrentWearPackingState();
 }
 

@@ -31,13 +31,15 @@ void FloatingMessage::Launch() {
 }
 
 void FloatingMessage::KeepLabelOnScreen() {
-    const float limit = std::max((LocalRectOf(GetTransform()).width - label->Measure(0).preferred) / 2 - EdgeMargin, 0.0f);
+    const float limit =
+        std::max((LocalRectOf(GetTransform()).width - label->Measure(0).preferred) / 2 - EdgeMargin, 0.0f);
     const float x = GetTransform().LocalPosition().x;
     RectTransform& rect = RectTransform::Of(label->Owner());
     rect.SetAnchoredPosition({Clamp(x, -limit, limit) - x, rect.AnchoredPosition().y});
 }
 
-FloatingMessage& FloatingMessageFactory::CreateMessage(std::string_view text, std::string_view path, Vector3 uiPosition) {
+FloatingMessage& FloatingMessageFactory::CreateMessage(std::string_view text, std::string_view path,
+                                                       Vector3 uiPosition) {
     SceneObject* object = core::PoolManager::Instance().PoolForObject(Resources::RequireTemplate(path)).Pop();
     auto& message = object->RequireComponent<FloatingMessage>();
     message.SetText(text);
@@ -51,7 +53,8 @@ FloatingMessage& FloatingMessageFactory::CreateMessage(std::string_view text, st
     return message;
 }
 
-FloatingMessage& FloatingMessageFactory::CreateMessageAtWorldPosition(std::string_view text, std::string_view path, Vector3 startWorldPosition) {
+FloatingMessage& FloatingMessageFactory::CreateMessageAtWorldPosition(std::string_view text, std::string_view path,
+                                                                      Vector3 startWorldPosition) {
     const GameController& controller = GameController::Instance();
     const Vector3 viewportPoint = controller.MainCamera().WorldToViewportPoint(startWorldPosition);
     return CreateMessage(text, path, controller.GuiCamera().ViewportToWorldPoint(viewportPoint));

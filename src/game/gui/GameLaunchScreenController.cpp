@@ -8,7 +8,8 @@ namespace brisklane::game {
 
 void GameLaunchScreenController::Initialize() {
     eventTrigger->SetEnabled(true);
-    GameController::Instance().OnGameStateChanged.Subscribe(this, &GameLaunchScreenController::GameController_OnGameStateChanged);
+    GameController::Instance().OnGameStateChanged.Subscribe(
+        this, &GameLaunchScreenController::GameController_OnGameStateChanged);
 }
 
 void GameLaunchScreenController::OnPointerDown() {

@@ -5,7 +5,8 @@
 namespace brisklane::game {
 
 void GuiFadeController::Describe(TypeBuilder<GuiFadeController>& type) {
-    type.Field("fadeImage", &GuiFadeController::fadeImage, Required()).Field("fadeCurve", &GuiFadeController::fadeCurve);
+    type.Field("fadeImage", &GuiFadeController::fadeImage, Required())
+        .Field("fadeCurve", &GuiFadeController::fadeCurve);
 }
 
 void GuiFadeController::FadeIn(float duration, Action<> onComplete) {

@@ -35,7 +35,8 @@ void ThrowConfetti(Transform& parent) {
 void ShowResultInterstitial(Action<> then) {
     core::IAdvertisingManager& adManager = RequireAdManager();
     if (adManager.IsAdModuleByPlacementAvailable(core::AdModule::Interstitial, core::AdPlacementType::AfterResult))
-        adManager.TryShowAdByModule(core::AdModule::Interstitial, core::AdPlacementType::AfterResult, [then](core::AdActionResultType) { then(); });
+        adManager.TryShowAdByModule(core::AdModule::Interstitial, core::AdPlacementType::AfterResult,
+                                    [then](core::AdActionResultType) { then(); });
     else
         then();
 }

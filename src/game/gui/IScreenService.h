@@ -6,7 +6,19 @@ namespace brisklane::game {
 
 class BaseScreen;
 
-enum class GuiElementType { None, Menu, Game, GameOver, WinResult, FoldThings, SettingsPopup, RateUsPopup, DataDeletedPopup, NoInternetPopup, Message };
+enum class GuiElementType {
+    None,
+    Menu,
+    Game,
+    GameOver,
+    WinResult,
+    FoldThings,
+    SettingsPopup,
+    RateUsPopup,
+    DataDeletedPopup,
+    NoInternetPopup,
+    Message
+};
 
 /// The only place that opens and closes screens and popups.
 class IScreenService {

@@ -25,7 +25,8 @@ void IronProgressReceive::Describe(TypeBuilder<IronProgressReceive>& type) {
         .Field("textNameRoot", &IronProgressReceive::textNameRoot, Required());
 }
 
-Tween IronProgressReceive::AnimateProgress(IronType ironType, std::string_view ironName, float oldPercent, float newPercent) {
+Tween IronProgressReceive::AnimateProgress(IronType ironType, std::string_view ironName, float oldPercent,
+                                           float newPercent) {
     nextIronType = ironType;
     ironNameText->SetText(ironName);
     oldFillProgressImage->SetFillAmount(oldPercent);
@@ -47,7 +48,9 @@ void IronProgressReceive::CreateIronPreview() {
         return;
     textNameRoot->SetActive(false);
     ironPreview = Instantiate(*DataHub::Instance().IronsData().GetIronInfo(nextIronType).ironPreview, ironModelPreview);
-    fade = Tweens::Fade(*shapeCanvasGroup, 0, ShapeFadeSeconds).SetEase(Ease::InQuint).OnComplete(this, [this] { ThrowConfetti(GetTransform()); });
+    fade = Tweens::Fade(*shapeCanvasGroup, 0, ShapeFadeSeconds).SetEase(Ease::InQuint).OnComplete(this, [this] {
+        ThrowConfetti(GetTransform());
+    });
     PlaySound(AudioKeys::Ui::WinResult::IronReady);
 }
 
@@ -60,7 +63,8 @@ std::string IronProgressReceive::GetFormatPercent(float percent) {
 }
 
 Tween IronProgressReceive::AnimatePercent(float newPercent) {
-    return Tweens::FromTo(*this, tweenPercent, newPercent, FillPercentDuration, [this](float percent) { ShowPercent(percent); })
+    return Tweens::FromTo(*this, tweenPercent, newPercent, FillPercentDuration,
+                          [this](float percent) { ShowPercent(percent); })
         .SetEase(Ease::Linear);
 }
 
@@ -75,7 +79,8 @@ void IronPreviewRotate::OnCreate() {
 }
 
 void IronPreviewRotate::OnUpdate() {
-    GetTransform().SetLocalRotation(GetTransform().LocalRotation() * AngleAxis(speedRotate * Time::DeltaTime(), Axis::Up));
+    GetTransform().SetLocalRotation(GetTransform().LocalRotation() *
+                                    AngleAxis(speedRotate * Time::DeltaTime(), Axis::Up));
 }
 
 } // namespace brisklane::game

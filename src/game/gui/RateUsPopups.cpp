@@ -71,7 +71,8 @@ void RateUsFeedbackPopupScreen::StarButton::Describe(TypeBuilder<StarButton>& ty
 }
 
 void RateUsFeedbackPopupScreen::StateButton::Describe(TypeBuilder<StateButton>& type) {
-    type.Field("activeButton", &StateButton::activeButton, Required()).Field("inactiveButton", &StateButton::inactiveButton, Required());
+    type.Field("activeButton", &StateButton::activeButton, Required())
+        .Field("inactiveButton", &StateButton::inactiveButton, Required());
 }
 
 void RateUsFeedbackPopupScreen::StateButton::SetActive(bool isActive) const {
@@ -106,8 +107,12 @@ void RateUsFeedbackPopupScreen::OnCreate() {
 
     inputField->OnValueChanged.Subscribe(this, &Popup::InputField_OnValueChanged);
     inputField->OnEndEdit.Subscribe(this, &Popup::InputField_OnEndEdit);
-    inputField->OnSelect.Subscribe(this, [this](const std::string&) { MoveContainerToPosition(upContainerRoot->Position(), MoveContainerDuration); });
-    inputField->OnDeselect.Subscribe(this, [this](const std::string&) { MoveContainerToPosition(centerContainerRoot->Position(), MoveContainerDuration); });
+    inputField->OnSelect.Subscribe(this, [this](const std::string&) {
+        MoveContainerToPosition(upContainerRoot->Position(), MoveContainerDuration);
+    });
+    inputField->OnDeselect.Subscribe(this, [this](const std::string&) {
+        MoveContainerToPosition(centerContainerRoot->Position(), MoveContainerDuration);
+    });
 }
 
 void RateUsFeedbackPopupScreen::OnStart() {
@@ -145,7 +150,8 @@ void RateUsFeedbackPopupScreen::RateButton_OnClick() {
     if (currentRateStars > CountRateStarsToFeedback)
         return RateApp();
     SetTrigger("UiPopupRateUsFeedbackSwitch");
-    core::Scheduler::Instance().CallMethodWithDelay(&GameController::Instance(), {inputField.Get(), &InputField::Focus}, FocusDelay);
+    core::Scheduler::Instance().CallMethodWithDelay(&GameController::Instance(), {inputField.Get(), &InputField::Focus},
+                                                    FocusDelay);
 }
 
 void RateUsFeedbackPopupScreen::SendFeedbackButton_OnClick() {

@@ -9,9 +9,11 @@
 
 namespace brisklane::game {
 
-RateUsService::RateUsService(std::shared_ptr<IPrefsService> prefsService, std::shared_ptr<IPlayerDataService> playerDataService,
+RateUsService::RateUsService(std::shared_ptr<IPrefsService> prefsService,
+                             std::shared_ptr<IPlayerDataService> playerDataService,
                              std::shared_ptr<IScreenService> screenService)
-    : prefsService(std::move(prefsService)), playerDataService(std::move(playerDataService)), screenService(std::move(screenService)) {}
+    : prefsService(std::move(prefsService)), playerDataService(std::move(playerDataService)),
+      screenService(std::move(screenService)) {}
 
 bool RateUsService::WasRated() const {
     return prefsService->GetBool(WasRatedKey, false);
@@ -48,7 +50,8 @@ int RateUsService::CurrentLevel() const {
 bool RateUsService::IsCanShow() const {
     const RateUsData& rules = DataHub::Instance().RateUs();
     const std::int64_t last = prefsService->GetInt(LastShowRateUsOnLevelKey, 0);
-    return rules.IsEnabledRateUs() && ((last == 0 && CurrentLevel() >= rules.ShowFirstOnLevel()) || last + rules.ShowAfterCountLevel() < CurrentLevel());
+    return rules.IsEnabledRateUs() && ((last == 0 && CurrentLevel() >= rules.ShowFirstOnLevel()) ||
+                                       last + rules.ShowAfterCountLevel() < CurrentLevel());
 }
 
 void RateUsService::MarkRated() {

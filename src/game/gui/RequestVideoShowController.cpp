@@ -15,10 +15,12 @@ void ReopenBanner() {
 
 } // namespace
 
-void RequestVideoShowController::ShowVideo(Action<core::AdActionResultType> showVideoCallBack, std::string adShowingPlacement,
-                                           Action<> startShowingCallback, Action<> cancelShowingCallback) {
+void RequestVideoShowController::ShowVideo(Action<core::AdActionResultType> showVideoCallBack,
+                                           std::string adShowingPlacement, Action<> startShowingCallback,
+                                           Action<> cancelShowingCallback) {
     const bool isBannerShowing = false;
-    request = {std::move(showVideoCallBack), std::move(adShowingPlacement), std::move(startShowingCallback), std::move(cancelShowingCallback), isBannerShowing};
+    request = {std::move(showVideoCallBack), std::move(adShowingPlacement), std::move(startShowingCallback),
+               std::move(cancelShowingCallback), isBannerShowing};
     if (isBannerShowing)
         RequireAdManager().TryHideAdByModule(AdModule::Banner);
 }
@@ -33,15 +35,17 @@ void RequestVideoShowController::CancelRequest() {
 }
 
 void RequestVideoShowController::OnUpdate() {
-    if (!request || !RequireAdManager().IsAdModuleByPlacementAvailable(AdModule::RewardedVideo, request->adShowingPlacement))
+    if (!request ||
+        !RequireAdManager().IsAdModuleByPlacementAvailable(AdModule::RewardedVideo, request->adShowingPlacement))
         return;
     const Request started = *std::exchange(request, std::nullopt);
     started.startShowingCallback();
-    RequireAdManager().TryShowAdByModule(AdModule::RewardedVideo, started.adShowingPlacement, [started](core::AdActionResultType result) {
-        started.showVideoCallBack(result);
-        if (started.hasHiddenBanner)
-            ReopenBanner();
-    });
+    RequireAdManager().TryShowAdByModule(AdModule::RewardedVideo, started.adShowingPlacement,
+                                         [started](core::AdActionResultType result) {
+                                             started.showVideoCallBack(result);
+                                             if (started.hasHiddenBanner)
+                                                 ReopenBanner();
+                                         });
 }
 
 } // namespace brisklane::game

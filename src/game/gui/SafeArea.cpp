@@ -94,7 +94,8 @@ void CanvasHelper::OrientationChanged() {
     CanvasHelperState& state = Global<CanvasHelperState>();
     state.lastOrientation = Screen::Orientation();
     state.lastResolution = Screen::Size();
-    state.isLandscape = state.lastOrientation == ScreenOrientation::LandscapeLeft || state.lastOrientation == ScreenOrientation::LandscapeRight;
+    state.isLandscape = state.lastOrientation == ScreenOrientation::LandscapeLeft ||
+                        state.lastOrientation == ScreenOrientation::LandscapeRight;
     state.onOrientationChange.Raise();
 }
 

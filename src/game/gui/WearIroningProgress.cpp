@@ -33,7 +33,8 @@ void WearIroningProgress::Describe(TypeBuilder<WearIroningProgress>& type) {
 
 void WearIroningProgress::InitializeWearCategoryIcons(std::span<const WearType> wearTypes) {
     ClearExistCategoryWearIcons();
-    const auto& original = Resources::RequireTemplate(Paths::Wear::GuiCategoryWearIconTemplate).RequireComponent<WearElementProgress>();
+    const auto& original =
+        Resources::RequireTemplate(Paths::Wear::GuiCategoryWearIconTemplate).RequireComponent<WearElementProgress>();
     for (const WearType type : wearTypes)
         wearElementProgresses.emplace_back(Instantiate(original, wearCategoryIconsRoot))->SetIcon(type);
     currentWearCategoryIndex = 0;

@@ -18,7 +18,8 @@ void ButtonSound::OnPointerClick(const PointerEvent& /*event*/) {
 }
 
 void ButtonScaleBehaviour::Describe(TypeBuilder<ButtonScaleBehaviour>& type) {
-    type.Field("pointerDownScale", &ButtonScaleBehaviour::pointerDownScale).Field("pointerUpScale", &ButtonScaleBehaviour::pointerUpScale);
+    type.Field("pointerDownScale", &ButtonScaleBehaviour::pointerDownScale)
+        .Field("pointerUpScale", &ButtonScaleBehaviour::pointerUpScale);
 }
 
 void ButtonScaleBehaviour::ScaleTo(ScaleType scaleType) {

@@ -6,7 +6,24 @@
 
 namespace brisklane::game {
 
-enum class SoundButtonClickType { None, Click, Back, Ability, Chest, Shell, CardUpgrade, League, Buy, CardDestroy, DustShellsOn, DustShellsOff, Tab, DailyMissionCompleted, PrizeChest, BuySlot };
+enum class SoundButtonClickType {
+    None,
+    Click,
+    Back,
+    Ability,
+    Chest,
+    Shell,
+    CardUpgrade,
+    League,
+    Buy,
+    CardDestroy,
+    DustShellsOn,
+    DustShellsOff,
+    Tab,
+    DailyMissionCompleted,
+    PrizeChest,
+    BuySlot
+};
 
 class ButtonSound final : public Component, public IPressHandler {
 public:

@@ -70,7 +70,9 @@ void WinResultScreen::OnCreate() {
     adsGetIronButton->OnClick.Subscribe(this, &WinResultScreen::ButtonAdsGetIron_OnClick);
     adsGetProgressButton->OnClick.Subscribe(this, &WinResultScreen::ButtonAdsGetProgress_OnClick);
     // It runs on a Java thread, and so must not touch the screen.
-    reachabilityHandler = [update = Action<>(this, &WinResultScreen::UpdateOfferFaces)](platform::NetworkStatus) { MainThread::Post(update); };
+    reachabilityHandler = [update = Action<>(this, &WinResultScreen::UpdateOfferFaces)](platform::NetworkStatus) {
+        MainThread::Post(update);
+    };
 }
 
 void WinResultScreen::OnEnable() {
@@ -103,7 +105,8 @@ void WinResultScreen::CreateAndAnimateIronProgress() {
     const IronType next = PlayerData().NextIronType();
     const IronInfo& info = DataHub::Instance().IronsData().GetIronInfo(next);
     ironProgress = Instantiate(info.ironShapeTemplate->RequireComponent<IronProgressReceive>(), ironProgressRoot);
-    AwaitBar(ironProgress->AnimateProgress(next, info.ironName, WonLevel().IronProgress(), PlayerData().NextIronProgress()));
+    AwaitBar(
+        ironProgress->AnimateProgress(next, info.ironName, WonLevel().IronProgress(), PlayerData().NextIronProgress()));
 }
 
 void WinResultScreen::AwaitBar(const Tween& animation) {
@@ -120,7 +123,8 @@ void WinResultScreen::SetScreenState() {
         SetButton(ButtonType::Continue);
     } else {
         SetButton(ButtonType::AdsGetProgress);
-        ShowOffer(*adsGetProgressButton, *adsGetProgress, Format(AdsProgressTextButton, DataHub::Instance().IronsData().adsIronProgressMultiplier));
+        ShowOffer(*adsGetProgressButton, *adsGetProgress,
+                  Format(AdsProgressTextButton, DataHub::Instance().IronsData().adsIronProgressMultiplier));
     }
 }
 
@@ -153,7 +157,8 @@ void WinResultScreen::ShowOffer(Button& button, AdsButton& face, std::string_vie
     nextButton->SetInteractable(true);
 }
 
-void WinResultScreen::RequestVideo(Button& button, AdsButton& face, const std::string& placement, void (WinResultScreen::*reward)()) {
+void WinResultScreen::RequestVideo(Button& button, AdsButton& face, const std::string& placement,
+                                   void (WinResultScreen::*reward)()) {
     if (!HasInternet())
         return;
     button.SetInteractable(false);
@@ -169,9 +174,9 @@ void WinResultScreen::RequestVideo(Button& button, AdsButton& face, const std::s
         UpdateOfferFaces();
         platform::CommonEvents::SendAdVideoReward(placement, EnumName(PlayerData().CurrentIronType()));
     };
-    GameController::Instance().RequestVideoShowController().ShowVideo({this, onResult}, placement,
-                                                                   {this, [this] { nextButton->SetInteractable(false); }},
-                                                                   {this, [this] { nextButton->SetInteractable(true); }});
+    GameController::Instance().RequestVideoShowController().ShowVideo(
+        {this, onResult}, placement, {this, [this] { nextButton->SetInteractable(false); }},
+        {this, [this] { nextButton->SetInteractable(true); }});
 }
 
 void WinResultScreen::RewardIron() {
@@ -181,7 +186,8 @@ void WinResultScreen::RewardIron() {
 
 void WinResultScreen::RewardProgress() {
     SetButton(ButtonType::None);
-    PlayerData().IncreaseNextIronProgress(static_cast<float>(DataHub::Instance().IronsData().AdsIronProgressMultiplier()));
+    PlayerData().IncreaseNextIronProgress(
+        static_cast<float>(DataHub::Instance().IronsData().AdsIronProgressMultiplier()));
     AwaitBar(ironProgress->AnimateBonusProgress(PlayerData().NextIronProgress()));
     isReceiveBonusProgress = true;
 }
@@ -219,7 +225,8 @@ void WinResultScreen::ButtonNext_OnClick() {
 }
 
 void WinResultScreen::ButtonContinue_OnClick() {
-    RequireAdManager().TryShowAdByModule(core::AdModule::Interstitial, "result_continue", {this, [this](core::AdActionResultType) { SetLaunchGameState(); }});
+    RequireAdManager().TryShowAdByModule(core::AdModule::Interstitial, "result_continue",
+                                         {this, [this](core::AdActionResultType) { SetLaunchGameState(); }});
 }
 
 } // namespace brisklane::game

@@ -24,7 +24,9 @@ void Cloth::Describe(TypeBuilder<Cloth>& type) {
         .Field("meshCollider", &Cloth::meshCollider, Required());
 }
 
-void Cloth::OnLoaded() { static_cast<void>(MapSize()); }
+void Cloth::OnLoaded() {
+    static_cast<void>(MapSize());
+}
 
 void Cloth::OnCreate() {
     const Vector2Int size = MapSize();
@@ -57,7 +59,9 @@ Vector2Int Cloth::MapSize() const {
     return normals->Size();
 }
 
-std::shared_ptr<Texture> Cloth::Heightmap() const { return mainRenderer->SharedMaterial()->GetTexture(HeightMapProperty); }
+std::shared_ptr<Texture> Cloth::Heightmap() const {
+    return mainRenderer->SharedMaterial()->GetTexture(HeightMapProperty);
+}
 
 Renderer::MaterialList Cloth::MeshMaterials() const {
     Renderer::MaterialList materials;
@@ -76,7 +80,9 @@ void Cloth::ChangeDefaultNormalMapUse(ClothMapsUsage usage) {
 bool Cloth::TryDrawBlot(const RaycastHit& hit, float rotationDegrees, const DirtObstacleInfo& blotInfo) {
     const BrushSpot spot = BrushSpot::Of(hit);
     const float size = blotInfo.BlotSize() / spot.colliderWidth;
-    const auto isWithinReach = [&](Vector2 uv) { return glm::distance(uv, spot.position) <= blotInfo.TextureRadius() * size; };
+    const auto isWithinReach = [&](Vector2 uv) {
+        return glm::distance(uv, spot.position) <= blotInfo.TextureRadius() * size;
+    };
     if (std::ranges::none_of(meshCollider->SharedMesh()->Data().uvs, isWithinReach))
         return false;
 
@@ -86,7 +92,8 @@ bool Cloth::TryDrawBlot(const RaycastHit& hit, float rotationDegrees, const Dirt
     brush.SetVector(BrushPositionId, {spot.position, 0, 0});
     brush.SetFloat(BrushRotationId, rotationDegrees);
     blotTexture->Stamp(brush);
-    Tweens::FromTo(*this, 0.0f, 1.0f, BlotSpreadDuration, [this](float progress) { SetOnMainMaterials("_BlotProgress", progress); });
+    Tweens::FromTo(*this, 0.0f, 1.0f, BlotSpreadDuration,
+                   [this](float progress) { SetOnMainMaterials("_BlotProgress", progress); });
     return true;
 }
 

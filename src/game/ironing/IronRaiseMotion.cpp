@@ -18,7 +18,9 @@ constexpr float SettleDuration = 0.2f;
 constexpr float GlideDuration = 0.4f;
 constexpr float LoopFadeDuration = 0.3f;
 
-bool IsUaPanelActive() { return ServicesHub::Instance().UaService().IsUaPanelActive(); }
+bool IsUaPanelActive() {
+    return ServicesHub::Instance().UaService().IsUaPanelActive();
+}
 
 } // namespace
 
@@ -80,7 +82,8 @@ void IronRaiseMotion::SetWasLastStateWearMovement(bool value) {
         return;
     if (value && !isRaised)
         MoveIronToDefaultPosition();
-    else if (!value && Input::IsPointerHeld() && !IsUaPanelActive() && IsInGameState(GameController::Instance().CurrentGameState()))
+    else if (!value && Input::IsPointerHeld() && !IsUaPanelActive() &&
+             IsInGameState(GameController::Instance().CurrentGameState()))
         PutIronDown();
 }
 
@@ -110,7 +113,9 @@ void IronRaiseMotion::MoveIronToDefaultPosition() {
         .Insert(raiseDuration, Tweens::Rotate(GetTransform(), rest.EulerAngles(), GlideDuration));
 }
 
-float IronRaiseMotion::GetMoveDuration() const { return moveTween ? moveTween.Elapsed() : DefaultMoveDuration; }
+float IronRaiseMotion::GetMoveDuration() const {
+    return moveTween ? moveTween.Elapsed() : DefaultMoveDuration;
+}
 
 void IronRaiseMotion::StopOnTableLoopSound(float stopVolumeDuration) {
     // Sounds are pooled: one that someone else has stopped may be playing something else by now.
@@ -140,7 +145,9 @@ void IronRaiseMotion::SnapToRaised() {
     moveRoot->SetLocalRotation(raisedRoot->LocalRotation());
 }
 
-void VfxDestroyController::Describe(TypeBuilder<VfxDestroyController>& type) { type.Field("vfxDestroy", &VfxDestroyController::vfxDestroy); }
+void VfxDestroyController::Describe(TypeBuilder<VfxDestroyController>& type) {
+    type.Field("vfxDestroy", &VfxDestroyController::vfxDestroy);
+}
 
 void VfxDestroyController::OnEnable() {
     GameStateListener::OnEnable();

@@ -33,7 +33,8 @@ std::optional<Vector3> PointUnderFinger() {
 } // namespace
 
 void IroningZone::Describe(TypeBuilder<IroningZone>& type) {
-    type.Field("localForwardRight", &IroningZone::localForwardRight).Field("localBackLeft", &IroningZone::localBackLeft);
+    type.Field("localForwardRight", &IroningZone::localForwardRight)
+        .Field("localBackLeft", &IroningZone::localBackLeft);
 }
 
 Vector3 IroningZone::ClampIfNeeded(Vector3 position) const {
@@ -53,9 +54,13 @@ void IronTouchMotion::Describe(TypeBuilder<IronTouchMotion>& type) {
         .Field("movementMagnitudeMinMax", &IronTouchMotion::movementMagnitudeMinMax);
 }
 
-void IronTouchMotion::OnCreate() { durationShake = CurrentIronInfo().secondsInvulnerability; }
+void IronTouchMotion::OnCreate() {
+    durationShake = CurrentIronInfo().secondsInvulnerability;
+}
 
-void IronTouchMotion::OnEnable() { LevelDirector::OnContactIron().Subscribe(this, &IronTouchMotion::LevelDirector_OnContactIron); }
+void IronTouchMotion::OnEnable() {
+    LevelDirector::OnContactIron().Subscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
+}
 
 void IronTouchMotion::OnDisable() {
     LevelDirector::OnContactIron().Unsubscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
@@ -109,7 +114,8 @@ void IronTouchMotion::MoveBy(Vector3 velocity) {
     const float speed = glm::length(velocity);
     ironingCloth->SetCanIron(speed <= maxVelocityForIroning);
     const float haste = InverseLerp(movementMagnitudeMinMax.x, movementMagnitudeMinMax.y, speed);
-    ServicesHub::Instance().VibrationService().SetVibrationDelay(HapticKind::LightImpact, Lerp(vibrationDelayMinMax.x, vibrationDelayMinMax.y, haste));
+    ServicesHub::Instance().VibrationService().SetVibrationDelay(
+        HapticKind::LightImpact, Lerp(vibrationDelayMinMax.x, vibrationDelayMinMax.y, haste));
 
     const Quaternion look = LookRotation(Normalized(velocity), iron.Up());
     if (Angle(iron.Rotation(), look) < MinRotationAngle)

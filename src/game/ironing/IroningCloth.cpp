@@ -16,7 +16,9 @@ void DrawIronMask::Describe(TypeBuilder<DrawIronMask>& type) {
         .Field("brushSize", &DrawIronMask::brushSize, Required());
 }
 
-void DrawIronMask::OnCreate() { drawMaterial.emplace(drawShader).SetTexture(BrushId, brushMask); }
+void DrawIronMask::OnCreate() {
+    drawMaterial.emplace(drawShader).SetTexture(BrushId, brushMask);
+}
 
 void DrawIronMask::DrawIronTrail(Vector3 ironPosition, float rotationDegrees, float maxDistance) {
     const auto hit = Physics::Raycast({ironPosition, Axis::Down}, maxDistance, LayerManager::Cloth());
@@ -31,12 +33,17 @@ void DrawIronMask::DrawIronTrail(Vector3 ironPosition, float rotationDegrees, fl
 }
 
 void IroningCloth::Describe(TypeBuilder<IroningCloth>& type) {
-    type.Field("ironingRoot", &IroningCloth::ironingRoot, Required()).Field("ironNoseRoot", &IroningCloth::ironNoseRoot, Required());
+    type.Field("ironingRoot", &IroningCloth::ironingRoot, Required())
+        .Field("ironNoseRoot", &IroningCloth::ironNoseRoot, Required());
 }
 
-float IroningCloth::CalculateAngle(Vector3 from, Vector3 to) { return Repeat(glm::degrees(std::atan2(to.x - from.x, to.z - from.z)), 360); }
+float IroningCloth::CalculateAngle(Vector3 from, Vector3 to) {
+    return Repeat(glm::degrees(std::atan2(to.x - from.x, to.z - from.z)), 360);
+}
 
-void IroningCloth::OnCreate() { drawIronMask = Owner().RequireComponent<DrawIronMask>(); }
+void IroningCloth::OnCreate() {
+    drawIronMask = Owner().RequireComponent<DrawIronMask>();
+}
 
 void IroningCloth::OnUpdate() {
     const LevelDef* level = ServicesHub::Instance().LevelService().ActiveLevel();

@@ -8,7 +8,9 @@ constexpr int ReadRows = 256;
 
 } // namespace
 
-IroningProgressChecker::IroningProgressChecker(std::shared_ptr<StampTexture> maskTexture, const Texture& originalHeightmap, float originalHeightmapThreshold, float targetFillRate)
+IroningProgressChecker::IroningProgressChecker(std::shared_ptr<StampTexture> maskTexture,
+                                               const Texture& originalHeightmap, float originalHeightmapThreshold,
+                                               float targetFillRate)
     : maskTexture(std::move(maskTexture)), counter(originalHeightmap.ToPicture(), originalHeightmapThreshold),
       targetFilling(std::nearbyint(static_cast<float>(counter.WrinkledCount()) * targetFillRate)),
       readTexels(static_cast<size_t>(originalHeightmap.Width()) * ReadRows) {}

@@ -17,7 +17,8 @@ PixelRect Bounding(const PixelRect& a, const PixelRect& b) {
 /// The texels under the brush's turned square.
 PixelRect AreaUnder(const Material& brush, const Texture& texture) {
     const float turn = glm::radians(brush.GetFloat(BrushRotationId));
-    const Vector2 size = texture.Size() * brush.GetFloat(BrushSizeId) * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
+    const Vector2 size =
+        texture.Size() * brush.GetFloat(BrushSizeId) * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
     const Vector2 corner = Vector2(brush.GetVector(BrushPositionId)) * texture.Size() - size / 2.0f;
     return PixelRect::Covering({corner.x, corner.y, size.x, size.y}).Intersection(texture.Bounds());
 }
@@ -32,7 +33,8 @@ BrushSpot BrushSpot::Of(const RaycastHit& hit) {
     return {{0.5f - 2 * local.x / box->Size().x, 0.5f - 2 * local.z / box->Size().z}, box->Size().x};
 }
 
-StampTexture::StampTexture(int width, int height, std::string name) : texture(std::make_shared<RenderTexture>(width, height)) {
+StampTexture::StampTexture(int width, int height, std::string name)
+    : texture(std::make_shared<RenderTexture>(width, height)) {
     texture->SetName(std::move(name));
 }
 

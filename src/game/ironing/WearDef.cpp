@@ -19,7 +19,8 @@ constexpr std::array ProgressForMessage{0.2f, 0.4f, 0.6f, 0.8f};
 constexpr std::array WinTexts{"Awesome!", "Perfect!", "Neat!", "Well Done!", "Nice Work!"};
 
 void ShowAtIron(const std::string& text, std::string_view templatePath) {
-    FloatingMessageFactory::CreateMessageAtWorldPosition(text, templatePath, LevelBootstrap::Instance().Iron().GetTransform().Position());
+    FloatingMessageFactory::CreateMessageAtWorldPosition(text, templatePath,
+                                                         LevelBootstrap::Instance().Iron().GetTransform().Position());
 }
 
 } // namespace
@@ -27,12 +28,16 @@ void ShowAtIron(const std::string& text, std::string_view templatePath) {
 WearDef::WearDef(game::WearType wearType, SceneObject& wearObject) : wearType(wearType), wearObject(wearObject) {
     const Cloth& cloth = wearObject.RequireComponent<Cloth>();
     const WearData& data = DataHub::Instance().WearData();
-    progressChecker = std::make_unique<IroningProgressChecker>(cloth.MaskTexture(), *cloth.Heightmap(), data.OriginalHeightmapThreshold(), data.GetTargetMaskFillRate(wearType));
+    progressChecker = std::make_unique<IroningProgressChecker>(cloth.MaskTexture(), *cloth.Heightmap(),
+                                                               data.OriginalHeightmapThreshold(),
+                                                               data.GetTargetMaskFillRate(wearType));
 }
 
 WearDef::~WearDef() = default;
 
-const WrinkleCounter& WearDef::Wrinkles() const { return progressChecker->Wrinkles(); }
+const WrinkleCounter& WearDef::Wrinkles() const {
+    return progressChecker->Wrinkles();
+}
 
 void WearDef::UpdateProgress() {
     const float measured = progressChecker->GetProgress();
@@ -42,8 +47,10 @@ void WearDef::UpdateProgress() {
 
     if (Approximately(progress, 1) && !std::exchange(wasResultMessageShown, true))
         ShowAtIron(WinTexts[Random::Range(0, static_cast<int>(WinTexts.size()))], Paths::Gui::FloatingMessageAnnouncer);
-    if (nextProgressMessageIndex < ProgressForMessage.size() && ProgressForMessage[nextProgressMessageIndex] <= progress)
-        ShowAtIron(Format("{0:0\\%}", ProgressForMessage[nextProgressMessageIndex++] * 100), Paths::Gui::FloatingMessagePercents);
+    if (nextProgressMessageIndex < ProgressForMessage.size() &&
+        ProgressForMessage[nextProgressMessageIndex] <= progress)
+        ShowAtIron(Format("{0:0\\%}", ProgressForMessage[nextProgressMessageIndex++] * 100),
+                   Paths::Gui::FloatingMessagePercents);
 }
 
 void WearDef::Dispose() {

@@ -13,7 +13,8 @@ namespace brisklane::game {
 void ClothObstacleCollisionHandler::OnTriggerEnter(Collider& other) {
     if (GameController::Instance().IsGamePaused() || !LayerManager::DirtObstacle().Contains(other.Owner().Layer()))
         return;
-    const auto hit = Physics::Raycast({other.GetTransform().Position() + Axis::Up, Axis::Down}, Physics::Unlimited, LayerManager::Cloth());
+    const auto hit = Physics::Raycast({other.GetTransform().Position() + Axis::Up, Axis::Down}, Physics::Unlimited,
+                                      LayerManager::Cloth());
     if (!hit)
         return;
 

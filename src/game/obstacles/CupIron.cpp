@@ -18,16 +18,22 @@ void CoffeeCupController::Describe(TypeBuilder<CoffeeCupController>& type) {
         .Field("maxMovementDelta", &Self::maxMovementDelta);
 }
 
-void CoffeeCupController::OnCreate() { stickDefaultPos = stickRb->GetTransform().LocalPosition(); }
+void CoffeeCupController::OnCreate() {
+    stickDefaultPos = stickRb->GetTransform().LocalPosition();
+}
 
-void CoffeeCupController::OnEnable() { ironTouchMotion->OnPositionChanged.Subscribe(this, &CoffeeCupController::IronTouchMotion_OnPositionChanged); }
+void CoffeeCupController::OnEnable() {
+    ironTouchMotion->OnPositionChanged.Subscribe(this, &CoffeeCupController::IronTouchMotion_OnPositionChanged);
+}
 
 void CoffeeCupController::OnDisable() {
     if (ironTouchMotion)
         ironTouchMotion->OnPositionChanged.Unsubscribe(this, &CoffeeCupController::IronTouchMotion_OnPositionChanged);
 }
 
-void CoffeeCupController::OnUpdate() { liquid->SetRotation(Slerp(liquid->Rotation(), targetLiquidRotation, rotationSpeed)); }
+void CoffeeCupController::OnUpdate() {
+    liquid->SetRotation(Slerp(liquid->Rotation(), targetLiquidRotation, rotationSpeed));
+}
 
 void CoffeeCupController::IronTouchMotion_OnPositionChanged(Vector3 movement) {
     stickRb->AddImpulse(-movement * forceMult);
@@ -48,7 +54,9 @@ void CupLiquid::Describe(TypeBuilder<CupLiquid>& type) {
         .Field("maxAmplitude", &CupLiquid::maxAmplitude);
 }
 
-void CupLiquid::OnStart() { masterPosition = slavePosition = master->Position(); }
+void CupLiquid::OnStart() {
+    masterPosition = slavePosition = master->Position();
+}
 
 void CupLiquid::OnPhysicsStep() {
     inertia += Lerp(masterPosition, slavePosition, softlyFactor) - slavePosition;

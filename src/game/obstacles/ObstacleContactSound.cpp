@@ -29,7 +29,9 @@ std::optional<std::string_view> SoundOf(ObstacleType type) {
 
 } // namespace
 
-void ObstacleContactSound::Describe(TypeBuilder<ObstacleContactSound>& type) { type.Field("obstacleType", &ObstacleContactSound::obstacleType); }
+void ObstacleContactSound::Describe(TypeBuilder<ObstacleContactSound>& type) {
+    type.Field("obstacleType", &ObstacleContactSound::obstacleType);
+}
 
 void ObstacleContactSound::OnUpdate() {
     if (cooldownToSound > 0)

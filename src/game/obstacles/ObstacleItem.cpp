@@ -15,7 +15,9 @@ void ObstacleContact::OnTriggerEnter(Collider& other) {
         OnContact.Raise();
 }
 
-void ObstacleItem::Describe(TypeBuilder<ObstacleItem>& type) { type.Field("contact", &ObstacleItem::contact).Field("info", &ObstacleItem::info); }
+void ObstacleItem::Describe(TypeBuilder<ObstacleItem>& type) {
+    type.Field("contact", &ObstacleItem::contact).Field("info", &ObstacleItem::info);
+}
 
 void ObstacleItem::OnCreate() {
     if (!contact)

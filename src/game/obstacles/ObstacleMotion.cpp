@@ -3,7 +3,9 @@
 namespace brisklane::game {
 
 void ObstacleMotionPoint::Describe(TypeBuilder<ObstacleMotionPoint>& type) {
-    type.Field("position", &ObstacleMotionPoint::position).Field("ease", &ObstacleMotionPoint::ease).Field("motionTime", &ObstacleMotionPoint::motionTime);
+    type.Field("position", &ObstacleMotionPoint::position)
+        .Field("ease", &ObstacleMotionPoint::ease)
+        .Field("motionTime", &ObstacleMotionPoint::motionTime);
 }
 
 void ObstacleMotion::Describe(TypeBuilder<ObstacleMotion>& type) {
@@ -19,7 +21,9 @@ void ObstacleMotion::OnCreate() {
         return;
     const Vector3 start = GetTransform().Position();
     moveTween = Tweens::MakeSequence(*this);
-    const auto addLeg = [&](Vector3 offset, Ease ease, float seconds) { moveTween.Append(Tweens::Move(*moveRoot, start + offset, seconds).SetEase(ease)); };
+    const auto addLeg = [&](Vector3 offset, Ease ease, float seconds) {
+        moveTween.Append(Tweens::Move(*moveRoot, start + offset, seconds).SetEase(ease));
+    };
 
     for (const ObstacleMotionPoint& point : points)
         addLeg(point.position, point.ease, point.motionTime);

@@ -25,35 +25,51 @@ void UaColorComponent::OnDestroy() {
         Apply(*colorBackup);
 }
 
-void UaColorComponent::UaService_OnSettingsUpdated(const IUaService& sender) { Apply(Override(sender).value_or(*colorBackup)); }
+void UaColorComponent::UaService_OnSettingsUpdated(const IUaService& sender) {
+    Apply(Override(sender).value_or(*colorBackup));
+}
 
-std::optional<Color> UaGraphicColor::Override(const IUaService& uaService) const { return uaService.TryGetUaGraphicColor(); }
+std::optional<Color> UaGraphicColor::Override(const IUaService& uaService) const {
+    return uaService.TryGetUaGraphicColor();
+}
 
-Color UaGraphicColor::CurrentColor() const { return Owner().RequireComponent<Graphic>().GetColor(); }
+Color UaGraphicColor::CurrentColor() const {
+    return Owner().RequireComponent<Graphic>().GetColor();
+}
 
 void UaGraphicColor::Apply(Color color) {
     if (auto* graphic = Owner().GetComponent<Graphic>())
         graphic->SetColor(color);
 }
 
-std::optional<Color> UaShapeColor::Override(const IUaService& uaService) const { return uaService.TryGetUaIronShapeColor(); }
+std::optional<Color> UaShapeColor::Override(const IUaService& uaService) const {
+    return uaService.TryGetUaIronShapeColor();
+}
 
-std::optional<Color> UaObstacleColor::Override(const IUaService& uaService) const { return uaService.TryGetUaObstaclesColor(); }
+std::optional<Color> UaObstacleColor::Override(const IUaService& uaService) const {
+    return uaService.TryGetUaObstaclesColor();
+}
 
-Color UaObstacleColor::CurrentColor() const { return Owner().RequireComponent<Renderer>().SharedMaterial()->MainColor(); }
+Color UaObstacleColor::CurrentColor() const {
+    return Owner().RequireComponent<Renderer>().SharedMaterial()->MainColor();
+}
 
 void UaObstacleColor::Apply(Color color) {
     if (auto* renderer = Owner().GetComponent<Renderer>())
         renderer->OwnMaterial()->SetMainColor(color);
 }
 
-void UaMeshColor::Describe(TypeBuilder<UaMeshColor>& type) { type.Field("meshType", &UaMeshColor::meshType); }
+void UaMeshColor::Describe(TypeBuilder<UaMeshColor>& type) {
+    type.Field("meshType", &UaMeshColor::meshType);
+}
 
 std::optional<Color> UaMeshColor::Override(const IUaService& uaService) const {
     return meshType == MeshType::Wear ? uaService.TryGetUaCustomWearColor() : uaService.TryGetUaCustomWallColor();
 }
 
-Color UaMeshColor::CurrentColor() const { return Owner().RequireComponent<Renderer>().SharedMaterial()->MainColor(); }
+Color UaMeshColor::CurrentColor() const {
+    return Owner().RequireComponent<Renderer>().SharedMaterial()->MainColor();
+}
 
 void UaMeshColor::Apply(Color color) {
     if (auto* renderer = Owner().GetComponent<Renderer>()) {
@@ -68,9 +84,15 @@ void UaClothRotation::OnStart() {
         UaService_OnSettingsUpdated(uaService);
 }
 
-void UaClothRotation::OnEnable() { ServicesHub::Instance().UaService().OnSettingsUpdated.Subscribe(this, &UaClothRotation::UaService_OnSettingsUpdated); }
+void UaClothRotation::OnEnable() {
+    ServicesHub::Instance().UaService().OnSettingsUpdated.Subscribe(this,
+                                                                    &UaClothRotation::UaService_OnSettingsUpdated);
+}
 
-void UaClothRotation::OnDisable() { ServicesHub::Instance().UaService().OnSettingsUpdated.Unsubscribe(this, &UaClothRotation::UaService_OnSettingsUpdated); }
+void UaClothRotation::OnDisable() {
+    ServicesHub::Instance().UaService().OnSettingsUpdated.Unsubscribe(this,
+                                                                      &UaClothRotation::UaService_OnSettingsUpdated);
+}
 
 void UaClothRotation::UaService_OnSettingsUpdated(const IUaService& sender) {
     Vector3 angles = GetTransform().LocalEulerAngles();
@@ -78,7 +100,9 @@ void UaClothRotation::UaService_OnSettingsUpdated(const IUaService& sender) {
     GetTransform().SetLocalEulerAngles(angles);
 }
 
-void UaTapPositionsPresenter::OnCreate() { crossTemplate = Resources::RequireTemplate(Paths::Ua::Cross); }
+void UaTapPositionsPresenter::OnCreate() {
+    crossTemplate = Resources::RequireTemplate(Paths::Ua::Cross);
+}
 
 void UaTapPositionsPresenter::OnUpdate() {
     if (!Input::IsPointerHeld()) {

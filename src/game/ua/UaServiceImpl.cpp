@@ -22,31 +22,48 @@ std::optional<T> Chosen(const std::array<T, Count>& table, int choice) {
     return choice == 0 ? std::nullopt : std::optional(table.at(choice - 1));
 }
 
-LevelDef* ActiveLevel() { return ServicesHub::Instance().LevelService().ActiveLevel(); }
+LevelDef* ActiveLevel() {
+    return ServicesHub::Instance().LevelService().ActiveLevel();
+}
 
 } // namespace
 
-std::vector<std::string> UaServiceImpl::ThemeLabels() { return LabelsOf(Themes); }
+std::vector<std::string> UaServiceImpl::ThemeLabels() {
+    return LabelsOf(Themes);
+}
 
-std::vector<std::string> UaServiceImpl::WearLabels() { return LabelsOf(Wears); }
+std::vector<std::string> UaServiceImpl::WearLabels() {
+    return LabelsOf(Wears);
+}
 
-std::vector<std::string> UaServiceImpl::IronLabels() { return LabelsOf(Irons); }
+std::vector<std::string> UaServiceImpl::IronLabels() {
+    return LabelsOf(Irons);
+}
 
-void UaServiceImpl::ChooseTheme(int choice) { Change(customTheme, Chosen(Themes, choice)); }
+void UaServiceImpl::ChooseTheme(int choice) {
+    Change(customTheme, Chosen(Themes, choice));
+}
 
-void UaServiceImpl::ChooseWear(int choice) { Change(customWear, Chosen(Wears, choice)); }
+void UaServiceImpl::ChooseWear(int choice) {
+    Change(customWear, Chosen(Wears, choice));
+}
 
-void UaServiceImpl::ChooseIron(int choice) { Change(customIron, Chosen(Irons, choice)); }
+void UaServiceImpl::ChooseIron(int choice) {
+    Change(customIron, Chosen(Irons, choice));
+}
 
 void UaServiceImpl::ToggleTapMarkers() {
     if (tapPositionsPresenter)
         tapPositionsPresenter->Owner().DestroyNow();
     else
-        tapPositionsPresenter = SceneObject::Create("Ua_tap_positions_presenter").AddComponent<UaTapPositionsPresenter>();
+        tapPositionsPresenter =
+            SceneObject::Create("Ua_tap_positions_presenter").AddComponent<UaTapPositionsPresenter>();
     OnSettingsUpdated.Raise(*this);
 }
 
-void UaServiceImpl::ClearSavedData() { ServicesHub::Instance().PrefsService().DeleteAll(); }
+void UaServiceImpl::ClearSavedData() {
+    ServicesHub::Instance().PrefsService().DeleteAll();
+}
 
 void UaServiceImpl::RestartLevel() {
     if (!ActiveLevel())

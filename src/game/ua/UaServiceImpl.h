@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "game/ua/IUaService.h"
 #include "game/ua/UaComponents.h"
 #include "uatools/devmenu/BaseDevContent.h"
@@ -12,9 +13,15 @@ enum class UaColorTarget { Background, IronShape, Graphic, Wear, Obstacles, Wall
 /// menu to bind to its controls; the game itself binds none.
 class UaServiceImpl final : public uatools::devmenu::BaseDevContent, public IUaService {
 public:
-    static constexpr std::array Themes{ThemeType::First, ThemeType::Second, ThemeType::Third, ThemeType::Fourth, ThemeType::Fifth, ThemeType::Sixth, ThemeType::Seventh, ThemeType::Eighth, ThemeType::Ninth, ThemeType::NewYear};
-    static constexpr std::array Wears{WearType::Shorts, WearType::Skirt, WearType::TShirt, WearType::Pants, WearType::Dress, WearType::Shirt, WearType::Underwear, WearType::DressElf, WearType::Hat, WearType::Leggings};
-    static constexpr std::array Irons{IronType::Default, IronType::Train, IronType::Middle, IronType::Hard, IronType::Mouse, IronType::Dog, IronType::Turka, IronType::Pan, IronType::Cup};
+    static constexpr std::array Themes{ThemeType::First, ThemeType::Second, ThemeType::Third,   ThemeType::Fourth,
+                                       ThemeType::Fifth, ThemeType::Sixth,  ThemeType::Seventh, ThemeType::Eighth,
+                                       ThemeType::Ninth, ThemeType::NewYear};
+    static constexpr std::array Wears{WearType::Shorts, WearType::Skirt,   WearType::TShirt,    WearType::Pants,
+                                      WearType::Dress,  WearType::Shirt,   WearType::Underwear, WearType::DressElf,
+                                      WearType::Hat,    WearType::Leggings};
+    static constexpr std::array Irons{IronType::Default, IronType::Train, IronType::Middle,
+                                      IronType::Hard,    IronType::Mouse, IronType::Dog,
+                                      IronType::Turka,   IronType::Pan,   IronType::Cup};
 
     /// "Off", then the names of the table's entries.
     [[nodiscard]] static std::vector<std::string> ThemeLabels();
@@ -28,12 +35,18 @@ public:
     [[nodiscard]] std::optional<WearType> TryGetUaWear() const override { return customWear; }
     [[nodiscard]] std::optional<IronType> TryGetUaIron() const override { return customIron; }
     [[nodiscard]] std::optional<float> TryGetClothRotation() const override { return wearRotationY.Get(); }
-    [[nodiscard]] std::optional<Color> TryGetUaIronShapeColor() const override { return ColorOf(UaColorTarget::IronShape); }
-    [[nodiscard]] std::optional<Color> TryGetUaBackgroundColor() const override { return ColorOf(UaColorTarget::Background); }
+    [[nodiscard]] std::optional<Color> TryGetUaIronShapeColor() const override {
+        return ColorOf(UaColorTarget::IronShape);
+    }
+    [[nodiscard]] std::optional<Color> TryGetUaBackgroundColor() const override {
+        return ColorOf(UaColorTarget::Background);
+    }
     [[nodiscard]] std::optional<Color> TryGetUaGraphicColor() const override { return ColorOf(UaColorTarget::Graphic); }
     [[nodiscard]] std::optional<Color> TryGetUaCustomWearColor() const override { return ColorOf(UaColorTarget::Wear); }
     [[nodiscard]] std::optional<Color> TryGetUaCustomWallColor() const override { return ColorOf(UaColorTarget::Wall); }
-    [[nodiscard]] std::optional<Color> TryGetUaObstaclesColor() const override { return ColorOf(UaColorTarget::Obstacles); }
+    [[nodiscard]] std::optional<Color> TryGetUaObstaclesColor() const override {
+        return ColorOf(UaColorTarget::Obstacles);
+    }
 
     void SetGuiEnabled(bool value) { Change(isGuiEnabled, value); }
     void SetGodMode(bool value) { Change(isGodMode, value); }

@@ -20,9 +20,13 @@ BaseDevContent::BaseDevContent() {
     DevMenuSettings::OnOutlineColorChanged().Subscribe(this, &BaseDevContent::DevMenuSettings_OnOutlineColorChanged);
 }
 
-Event<float>& BaseDevContent::OnChangeMenuOpacity() { return Global<ContentEvents>().changeMenuOpacity; }
+Event<float>& BaseDevContent::OnChangeMenuOpacity() {
+    return Global<ContentEvents>().changeMenuOpacity;
+}
 
-Event<bool>& BaseDevContent::OnChangeDebugButtonVisibility() { return Global<ContentEvents>().changeDebugButtonVisibility; }
+Event<bool>& BaseDevContent::OnChangeDebugButtonVisibility() {
+    return Global<ContentEvents>().changeDebugButtonVisibility;
+}
 
 BaseDevContent& BaseDevContent::AddButtonWidget(std::string label, std::string text, Action<> onClick) {
     return Add<ButtonWidget>(std::move(label), std::move(text), std::move(onClick));
@@ -32,23 +36,31 @@ BaseDevContent& BaseDevContent::AddColorWidget(std::string label, Color currentC
     return Add<ColorWidget>(std::move(label), currentColor, std::move(onChange));
 }
 
-BaseDevContent& BaseDevContent::AddDropdownWidget(std::string label, Texts options, Action<int> onChange, int selected, std::optional<std::string> widgetName) {
-    return Add<DropdownWidget>(std::move(widgetName), std::move(label), std::move(options), std::move(onChange), selected);
+BaseDevContent& BaseDevContent::AddDropdownWidget(std::string label, Texts options, Action<int> onChange, int selected,
+                                                  std::optional<std::string> widgetName) {
+    return Add<DropdownWidget>(std::move(widgetName), std::move(label), std::move(options), std::move(onChange),
+                               selected);
 }
 
-BaseDevContent& BaseDevContent::AddRadiobuttonsWidget(std::string label, Texts options, Action<int> onChange, int selected) {
+BaseDevContent& BaseDevContent::AddRadiobuttonsWidget(std::string label, Texts options, Action<int> onChange,
+                                                      int selected) {
     return Add<RadioButtonsWidget>(std::move(label), std::move(options), std::move(onChange), selected);
 }
 
-BaseDevContent& BaseDevContent::AddColorSchemeWidget(Action<Color, int> onChange) { return Add<ColorSchemeWidget>(std::move(onChange)); }
+BaseDevContent& BaseDevContent::AddColorSchemeWidget(Action<Color, int> onChange) {
+    return Add<ColorSchemeWidget>(std::move(onChange));
+}
 
-BaseDevContent& BaseDevContent::AddStaticCameraPresetsWidget() { return Add<StaticCameraPresetWidget>(); }
+BaseDevContent& BaseDevContent::AddStaticCameraPresetsWidget() {
+    return Add<StaticCameraPresetWidget>();
+}
 
 BaseDevContent& BaseDevContent::AddInputWidget(std::string label, Action<const std::string&> setValue) {
     return Add<InputWidget>(std::move(label), std::nullopt, std::move(setValue));
 }
 
-BaseDevContent& BaseDevContent::AddInputWidget(std::string label, std::string defaultValue, Action<const std::string&> setValue) {
+BaseDevContent& BaseDevContent::AddInputWidget(std::string label, std::string defaultValue,
+                                               Action<const std::string&> setValue) {
     return Add<InputWidget>(std::move(label), std::move(defaultValue), std::move(setValue));
 }
 
@@ -68,17 +80,20 @@ BaseDevContent& BaseDevContent::AddInputFloatWidget(std::string label, float def
     return Add<InputFloatWidget>(std::move(label), defaultValue, std::move(setValue));
 }
 
-BaseDevContent& BaseDevContent::AddSwitchWidget(std::string label, Texts items, int currentIndex, Action<const std::string&> onValueChange) {
+BaseDevContent& BaseDevContent::AddSwitchWidget(std::string label, Texts items, int currentIndex,
+                                                Action<const std::string&> onValueChange) {
     AddSwitch(std::move(label), std::move(items), currentIndex).onValueChange = std::move(onValueChange);
     return *this;
 }
 
-BaseDevContent& BaseDevContent::AddSwitchWidget(std::string label, Texts items, int currentIndex, Action<int> onIndexChange) {
+BaseDevContent& BaseDevContent::AddSwitchWidget(std::string label, Texts items, int currentIndex,
+                                                Action<int> onIndexChange) {
     AddSwitch(std::move(label), std::move(items), currentIndex).onIndexChange = std::move(onIndexChange);
     return *this;
 }
 
-BaseDevContent& BaseDevContent::AddSwitchWidget(std::string label, Texts items, int currentIndex, Action<int, const std::string&> onChange) {
+BaseDevContent& BaseDevContent::AddSwitchWidget(std::string label, Texts items, int currentIndex,
+                                                Action<int, const std::string&> onChange) {
     AddSwitch(std::move(label), std::move(items), currentIndex).onChange = std::move(onChange);
     return *this;
 }
@@ -87,9 +102,12 @@ BaseDevContent& BaseDevContent::AddTumblerWidget(std::string label, bool isOn, A
     return Add<TumblerWidget>(std::move(label), isOn, std::move(onChange));
 }
 
-BaseDevContent& BaseDevContent::AddSeparator(std::string label) { return Add<SeparatorWidget>(std::move(label)); }
+BaseDevContent& BaseDevContent::AddSeparator(std::string label) {
+    return Add<SeparatorWidget>(std::move(label));
+}
 
-BaseDevContent& BaseDevContent::AddSlider(std::string label, float value, float minValue, float maxValue, Action<float> onChange) {
+BaseDevContent& BaseDevContent::AddSlider(std::string label, float value, float minValue, float maxValue,
+                                          Action<float> onChange) {
     return Add<SliderWidget>(std::move(label), value, minValue, maxValue, std::move(onChange));
 }
 
@@ -98,7 +116,9 @@ void BaseDevContent::DevMenuSettings_OnOutlineColorChanged() {
         widget->UpdateOutlineColor();
 }
 
-void BaseDevContent::ChangeMenuOpacity(float value) { OnChangeMenuOpacity().Raise(value); }
+void BaseDevContent::ChangeMenuOpacity(float value) {
+    OnChangeMenuOpacity().Raise(value);
+}
 
 SwitchWidget& BaseDevContent::AddSwitch(std::string label, Texts items, int currentIndex) {
     Add<SwitchWidget>(std::move(label), std::move(items), currentIndex);
@@ -113,7 +133,8 @@ SceneObject* BaseDevContent::FindWidgetObject(const std::optional<std::string>& 
 OptionalDevContent::OptionalDevContent(Texts backgrounds, int currentIndex, Color currentColor) {
     AddButtonWidget("Unlock all", "UNLOCK", {this, &OptionalDevContent::OnUnlockAll})
         .AddTumblerWidget("UI/UX", true, {this, &OptionalDevContent::OnChangeUIUX})
-        .AddSwitchWidget("Background", std::move(backgrounds), currentIndex, Action<const std::string&>(this, &OptionalDevContent::OnChangeBackground))
+        .AddSwitchWidget("Background", std::move(backgrounds), currentIndex,
+                         Action<const std::string&>(this, &OptionalDevContent::OnChangeBackground))
         .AddColorWidget("BackgroundColor", currentColor, {this, &OptionalDevContent::OnChangeBackgroundColor})
         .AddSeparator("Game settings");
 }

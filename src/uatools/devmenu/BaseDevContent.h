@@ -26,7 +26,8 @@ public:
 
     BaseDevContent& AddButtonWidget(std::string label, std::string text, Action<> onClick);
     BaseDevContent& AddColorWidget(std::string label, Color currentColor, Action<Color> onChange);
-    BaseDevContent& AddDropdownWidget(std::string label, Texts options, Action<int> onChange, int selected = 0, std::optional<std::string> widgetName = {});
+    BaseDevContent& AddDropdownWidget(std::string label, Texts options, Action<int> onChange, int selected = 0,
+                                      std::optional<std::string> widgetName = {});
     BaseDevContent& AddRadiobuttonsWidget(std::string label, Texts options, Action<int> onChange, int selected = 0);
     BaseDevContent& AddColorSchemeWidget(Action<Color, int> onChange = {});
     BaseDevContent& AddStaticCameraPresetsWidget();
@@ -36,9 +37,11 @@ public:
     BaseDevContent& AddInputIntWidget(std::string label, int defaultValue, Action<int> setValue);
     BaseDevContent& AddInputFloatWidget(std::string label, Action<float> setValue);
     BaseDevContent& AddInputFloatWidget(std::string label, float defaultValue, Action<float> setValue);
-    BaseDevContent& AddSwitchWidget(std::string label, Texts items, int currentIndex, Action<const std::string&> onValueChange);
+    BaseDevContent& AddSwitchWidget(std::string label, Texts items, int currentIndex,
+                                    Action<const std::string&> onValueChange);
     BaseDevContent& AddSwitchWidget(std::string label, Texts items, int currentIndex, Action<int> onIndexChange);
-    BaseDevContent& AddSwitchWidget(std::string label, Texts items, int currentIndex, Action<int, const std::string&> onChange);
+    BaseDevContent& AddSwitchWidget(std::string label, Texts items, int currentIndex,
+                                    Action<int, const std::string&> onChange);
     BaseDevContent& AddTumblerWidget(std::string label, bool isOn, Action<bool> onChange);
     BaseDevContent& AddSeparator(std::string label);
     BaseDevContent& AddSlider(std::string label, float value, float minValue, float maxValue, Action<float> onChange);

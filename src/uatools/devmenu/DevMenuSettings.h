@@ -9,7 +9,8 @@ namespace brisklane::uatools::devmenu {
 class DevMenuSettings final : public core::ScriptableSingleton<DevMenuSettings> {
 public:
     static void Describe(TypeBuilder<DevMenuSettings>& type) {
-        type.Field("outlineColor", &DevMenuSettings::outlineColor).Field("outlineDistance", &DevMenuSettings::outlineDistance);
+        type.Field("outlineColor", &DevMenuSettings::outlineColor)
+            .Field("outlineDistance", &DevMenuSettings::outlineDistance);
     }
 
     static Event<>& OnOutlineColorChanged() {

@@ -22,7 +22,8 @@ void Widget::UpdateOutlineColor() const {
     }
 }
 
-InputWidget::InputWidget(std::string label, std::optional<std::string> defaultValue, Action<const std::string&> callback)
+InputWidget::InputWidget(std::string label, std::optional<std::string> defaultValue,
+                         Action<const std::string&> callback)
     : Widget(std::move(label)), setValue(std::move(callback)), defaultValue(std::move(defaultValue)) {
     if (!setValue)
         setValue = {this, &InputWidget::DefaultChangeValue};
@@ -30,7 +31,8 @@ InputWidget::InputWidget(std::string label, std::optional<std::string> defaultVa
 
 template <class T>
 InputNumberWidget<T>::InputNumberWidget(std::string label, std::optional<T> defaultNumber, Action<T> numberSetValue)
-    : InputWidget(std::move(label), defaultNumber ? std::optional(fmt::to_string(*defaultNumber)) : std::nullopt), numberSetValue(std::move(numberSetValue)) {}
+    : InputWidget(std::move(label), defaultNumber ? std::optional(fmt::to_string(*defaultNumber)) : std::nullopt),
+      numberSetValue(std::move(numberSetValue)) {}
 
 template <class T>
 void InputNumberWidget<T>::DefaultChangeValue(const std::string& text) {

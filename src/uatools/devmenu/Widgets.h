@@ -7,7 +7,8 @@ namespace brisklane::uatools::devmenu {
 /// Describes one row of the developer menu: what it shows and whom it calls.
 class Widget {
 public:
-    explicit Widget(std::string label, std::optional<std::string> widgetName = {}) : label(std::move(label)), instanceName(std::move(widgetName)) {}
+    explicit Widget(std::string label, std::optional<std::string> widgetName = {})
+        : label(std::move(label)), instanceName(std::move(widgetName)) {}
     Widget(const Widget&) = delete;
     virtual ~Widget() = default;
 
@@ -26,14 +27,16 @@ private:
 };
 
 struct ButtonWidget final : Widget {
-    ButtonWidget(std::string label, std::string text, Action<> onClick) : Widget(std::move(label)), text(std::move(text)), onClick(std::move(onClick)) {}
+    ButtonWidget(std::string label, std::string text, Action<> onClick)
+        : Widget(std::move(label)), text(std::move(text)), onClick(std::move(onClick)) {}
 
     std::string text;
     Action<> onClick;
 };
 
 struct ColorWidget final : Widget {
-    ColorWidget(std::string label, Color currentColor, Action<Color> onChange) : Widget(std::move(label)), currentColor(currentColor), onChange(std::move(onChange)) {}
+    ColorWidget(std::string label, Color currentColor, Action<Color> onChange)
+        : Widget(std::move(label)), currentColor(currentColor), onChange(std::move(onChange)) {}
 
     Color currentColor;
     Action<Color> onChange;
@@ -46,17 +49,22 @@ struct ChoiceWidget : Widget {
     int selectedIndex;
 
 protected:
-    ChoiceWidget(std::string label, std::vector<std::string> options, Action<int> callback, int selected) : Widget(std::move(label)), options(std::move(options)), onChange(std::move(callback)), selectedIndex(selected) {}
+    ChoiceWidget(std::string label, std::vector<std::string> options, Action<int> callback, int selected)
+        : Widget(std::move(label)), options(std::move(options)), onChange(std::move(callback)),
+          selectedIndex(selected) {}
 };
 
 struct DropdownWidget final : ChoiceWidget {
-    DropdownWidget(std::optional<std::string> widgetName, std::string label, std::vector<std::string> options, Action<int> callback, int selected) : ChoiceWidget(std::move(label), std::move(options), std::move(callback), selected) {
+    DropdownWidget(std::optional<std::string> widgetName, std::string label, std::vector<std::string> options,
+                   Action<int> callback, int selected)
+        : ChoiceWidget(std::move(label), std::move(options), std::move(callback), selected) {
         instanceName = std::move(widgetName);
     }
 };
 
 struct RadioButtonsWidget final : ChoiceWidget {
-    RadioButtonsWidget(std::string label, std::vector<std::string> options, Action<int> callback, int selected) : ChoiceWidget(std::move(label), std::move(options), std::move(callback), selected) {}
+    RadioButtonsWidget(std::string label, std::vector<std::string> options, Action<int> callback, int selected)
+        : ChoiceWidget(std::move(label), std::move(options), std::move(callback), selected) {}
 };
 
 struct ColorSchemeWidget final : Widget {
@@ -100,7 +108,8 @@ extern template struct InputNumberWidget<float>;
 
 /// Steps through a list of texts. One of its callbacks is set.
 struct SwitchWidget final : Widget {
-    SwitchWidget(std::string label, std::vector<std::string> items, int currentIndex) : Widget(std::move(label)), items(std::move(items)), currentIndex(currentIndex) {}
+    SwitchWidget(std::string label, std::vector<std::string> items, int currentIndex)
+        : Widget(std::move(label)), items(std::move(items)), currentIndex(currentIndex) {}
 
     std::vector<std::string> items;
     int currentIndex;
@@ -110,7 +119,8 @@ struct SwitchWidget final : Widget {
 };
 
 struct TumblerWidget final : Widget {
-    TumblerWidget(std::string label, bool isOn, Action<bool> onChange) : Widget(std::move(label)), isOn(isOn), onChange(std::move(onChange)) {}
+    TumblerWidget(std::string label, bool isOn, Action<bool> onChange)
+        : Widget(std::move(label)), isOn(isOn), onChange(std::move(onChange)) {}
 
     bool isOn;
     Action<bool> onChange;
@@ -121,7 +131,9 @@ struct SeparatorWidget final : Widget {
 };
 
 struct SliderWidget final : Widget {
-    SliderWidget(std::string label, float value, float minValue, float maxValue, Action<float> setValue) : Widget(std::move(label)), value(value), minValue(minValue), maxValue(maxValue), onChange(std::move(setValue)) {}
+    SliderWidget(std::string label, float value, float minValue, float maxValue, Action<float> setValue)
+        : Widget(std::move(label)), value(value), minValue(minValue), maxValue(maxValue),
+          onChange(std::move(setValue)) {}
 
     float value;
     float minValue;
