@@ -8,6 +8,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/flow/GameTypes.h"
 #include "platform/PlatformTypes.h"
 
 namespace brisklane::desktop {
@@ -21,6 +22,7 @@ void RegisterModuleTypes() {
     RegisterVideoTypes();
     core::RegisterCoreTypes();
     platform::RegisterPlatformTypes();
+    game::RegisterGameTypes();
     RegisterTypes<PhoneOverlay>();
 }
 
