@@ -12,9 +12,9 @@ NetworkStandIn::NetworkStandIn(JavaThread& thread)
 }
 
 void NetworkStandIn::SetReachability(NetworkReachability value) {
+    WebRequest::SetOffline(value == NetworkReachability::NotReachable);
     const std::scoped_lock lock(mutex);
     reachability = value;
-    WebRequest::SetOffline(value == NetworkReachability::NotReachable);
     thread.Answer(onChanged, {static_cast<int>(value)});
 }
 

@@ -7,9 +7,15 @@ namespace brisklane::platform {
 
 ReachabilityHandler& ReachabilityHandler::Instance() {
     struct Holder {
-        ReachabilityHandler handler;
+        std::mutex mutex;
+        std::unique_ptr<ReachabilityHandler> handler;
     };
-    return Global<Holder>().handler;
+    // Not the global itself, whose constructor would call Java while it holds the lock of all globals.
+    auto& holder = Global<Holder>();
+    const std::scoped_lock lock(holder.mutex);
+    if (!holder.handler)
+        holder.handler.reset(new ReachabilityHandler());
+    return *holder.handler;
 }
 
 ReachabilityHandler::ReachabilityHandler() {

@@ -9,7 +9,7 @@ enum class NetworkStatus { NotReachable, ReachableViaWwan, ReachableViaWiFi };
 /// The network status, as the Java side reports it.
 class ReachabilityHandler final : public Trackable {
 public:
-    /// The first call asks the Java side, on the main thread.
+    /// The first call asks the Java side.
     [[nodiscard]] static ReachabilityHandler& Instance();
 
     /// Safe on any thread.
