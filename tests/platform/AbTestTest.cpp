@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "core/util/ValueExtensions.h"
 #include "engine/json/JsonMapper.h"
 #include "platform/abtest/AbTestDemo.h"
 #include "platform/abtest/AbTestService.h"
@@ -15,13 +16,15 @@ struct Tuning : core::IAbTestData {
         type.Field("lives", &Tuning::lives)
             .Field("speed", &Tuning::speed)
             .Field("levels", &Tuning::levels)
-            .Field("tint", &Tuning::tint);
+            .Field("tint", &Tuning::tint)
+            .Field("glow", &Tuning::glow);
     }
 
     int lives = 3;
     float speed = 1;
     std::vector<int> levels{1, 2};
     Color tint = Color::White();
+    core::Color32 glow{1, 1, 1, 1};
 };
 
 class AbTestTest : public tests::PhoneTest {
@@ -31,8 +34,7 @@ protected:
     }
 
     /// A new run, up to the service's being ready.
-    void Start(
-        std::optional<std::string> testManifest = {}, const std::function<void()>& arrange = [] {}) {
+    void Start(std::optional<std::string> testManifest = {}, const std::function<void()>& arrange = [] {}) {
         Restart();
         log.Clear();
         arrange();
@@ -145,12 +147,12 @@ TEST_F(AbTestTest, FilesThatCannotBeWrittenAndValuesThatDoNotFitAreOnlyLogged) {
     Start();
     EXPECT_EQ(std::tie(tuning->lives, tuning->speed, tuning->levels), std::tuple(3, 2, std::vector{1, 2}));
     EXPECT_EQ(tuning->tint, (Color{0.5f, 0, 1, 0.25f}));
+    EXPECT_EQ(tuning->glow, (core::Color32{0, 0, 0, 0}));
     EXPECT_EQ(log.Lines(LogLevel::Error).size(), 5U);
 }
 
 TEST_F(AbTestTest, DrawsFollowThePercentageAndTreatGroupsAlike) {
-    const auto model =
-        AbTestManifestModel::Parse(R"({"ab_test": {"percent": 60, "data": {"a": {}, "b": {}, "c": 1}}})");
+    const auto model = AbTestManifestModel::Parse(R"({"ab_test": {"percent": 60, "data": {"a": {}, "b": {}, "c": 1}}})");
     std::map<std::string, int> counts;
     for (int device = 0; device < 5000; ++device) {
         const AbTestManifest manifest = model.ToManifest();

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "core/util/ValueExtensions.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/math/Random.h"
 
@@ -13,6 +14,8 @@ class RecordReader final : public JsonReader {
     void ReadValue(const JsonValue& json, const Type& type, void* target) override {
         if (type == TypeOf<Color>())
             ReadColor(json, *static_cast<Color*>(target));
+        else if (type == TypeOf<core::Color32>())
+            ReadColor(json, *static_cast<core::Color32*>(target));
         else
             JsonReader::ReadValue(json, type, target);
     }
@@ -20,9 +23,7 @@ class RecordReader final : public JsonReader {
     template <class C>
     static void ReadColor(const JsonValue& json, C& color) {
         using Part = decltype(color.r);
-        const auto part = [&](std::string_view name) {
-            return json.IsNull() ? Part() : FromJson<Part>(json.Get(name));
-        };
+        const auto part = [&](std::string_view name) { return json.IsNull() ? Part() : FromJson<Part>(json.Get(name)); };
         color = C{part("r"), part("g"), part("b"), part("a")};
     }
 };
