@@ -34,7 +34,8 @@ protected:
     }
 
     /// A new run, up to the service's being ready.
-    void Start(std::optional<std::string> testManifest = {}, const std::function<void()>& arrange = [] {}) {
+    void Start(
+        std::optional<std::string> testManifest = {}, const std::function<void()>& arrange = [] {}) {
         Restart();
         log.Clear();
         arrange();
@@ -152,7 +153,8 @@ TEST_F(AbTestTest, FilesThatCannotBeWrittenAndValuesThatDoNotFitAreOnlyLogged) {
 }
 
 TEST_F(AbTestTest, DrawsFollowThePercentageAndTreatGroupsAlike) {
-    const auto model = AbTestManifestModel::Parse(R"({"ab_test": {"percent": 60, "data": {"a": {}, "b": {}, "c": 1}}})");
+    const auto model =
+        AbTestManifestModel::Parse(R"({"ab_test": {"percent": 60, "data": {"a": {}, "b": {}, "c": 1}}})");
     std::map<std::string, int> counts;
     for (int device = 0; device < 5000; ++device) {
         const AbTestManifest manifest = model.ToManifest();

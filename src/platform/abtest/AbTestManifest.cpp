@@ -23,7 +23,9 @@ class RecordReader final : public JsonReader {
     template <class C>
     static void ReadColor(const JsonValue& json, C& color) {
         using Part = decltype(color.r);
-        const auto part = [&](std::string_view name) { return json.IsNull() ? Part() : FromJson<Part>(json.Get(name)); };
+        const auto part = [&](std::string_view name) {
+            return json.IsNull() ? Part() : FromJson<Part>(json.Get(name));
+        };
         color = C{part("r"), part("g"), part("b"), part("a")};
     }
 };
