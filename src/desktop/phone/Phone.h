@@ -4,6 +4,7 @@
 #include "desktop/phone/AttributionStandIn.h"
 #include "desktop/phone/DeviceStandIn.h"
 #include "desktop/phone/LocationStandIn.h"
+#include "desktop/phone/MediationStandIn.h"
 #include "desktop/phone/NetworkStandIn.h"
 #include "desktop/phone/NotificationStandIn.h"
 #include "desktop/phone/PlayGamesStandIn.h"
@@ -22,6 +23,7 @@ public:
     DeviceStandIn device{thread, network};
     LocationStandIn location{thread};
     AttributionStandIn attribution{thread, device.Info().uniqueIdentifier};
+    MediationStandIn mediation{thread};
     NotificationStandIn notifications{thread};
     PlayGamesStandIn playGames{thread};
 };
