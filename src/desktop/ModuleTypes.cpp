@@ -1,5 +1,6 @@
 #include "desktop/ModuleTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "core/CoreTypes.h"
 #include "desktop/PhoneOverlay.h"
 #include "engine/animation/Animator.h"
@@ -22,6 +23,7 @@ void RegisterModuleTypes() {
     RegisterVideoTypes();
     core::RegisterCoreTypes();
     platform::RegisterPlatformTypes();
+    ads::RegisterAdsTypes();
     game::RegisterGameTypes();
     RegisterTypes<PhoneOverlay>();
 }

@@ -35,7 +35,8 @@ void AdAnalyticsTracker::SendAdRequested(Service service, AdModule adModule, Tex
 }
 
 void AdAnalyticsTracker::SendAdRespond(Service service, AdModule adModule, int delay,
-                                       AdActionResultType responseResultType, Text errorDescription, Text adIdentifier) {
+                                       AdActionResultType responseResultType, Text errorDescription,
+                                       Text adIdentifier) {
     if (adModule != AdModule::Banner)
         CommonEvents::SendAdRespond(service.ServiceName(), WordOf(adModule), delay, EnumName(responseResultType),
                                     errorDescription, adIdentifier);

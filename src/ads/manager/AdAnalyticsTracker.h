@@ -20,8 +20,10 @@ public:
     static void SendAdClick(Service service, AdModule adModule, Text adIdentifier, Text placement);
     static void SendAdExpire(Service service, AdModule adModule, int delay, Text adIdentifier);
 
-    /// At most one event for each module and placement in the module's interval, whatever the service, also across runs.
-    void SendAdAvailabilityCheck(Service service, AdModule adModule, bool adAvailabilityStatus, Text placementName) const;
+    /// At most one event for each module and placement in the module's interval, whatever the service, also across
+    /// runs.
+    void SendAdAvailabilityCheck(Service service, AdModule adModule, bool adAvailabilityStatus,
+                                 Text placementName) const;
     void SetAdvertisingAvailabilityEventInfo(AvailabilityIntervals intervals);
 
 private:

@@ -16,7 +16,8 @@ bool AdsNecessaryInfoServiceImplementation::IsPersonalDataDeleted() const {
 int AdsNecessaryInfoServiceImplementation::CurrentPlayerLevel() const {
     const auto statistics = core::Services::StatisticsManager();
     if (statistics && !std::exchange(isFollowingLevel, true))
-        statistics->OnCurrentLevelChanged.Subscribe(this, [this](int) { OnPlayerLevelUpdate.Raise(CurrentPlayerLevel()); });
+        statistics->OnCurrentLevelChanged.Subscribe(this,
+                                                    [this](int) { OnPlayerLevelUpdate.Raise(CurrentPlayerLevel()); });
     return statistics ? statistics->CurrentLevelNumber() : -1;
 }
 

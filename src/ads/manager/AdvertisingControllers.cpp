@@ -52,7 +52,8 @@ void AdvertisingController<T>::Initialize(const AdServices& advertisingServices,
         for (const auto& candidate : service->SupportedAdsModules()) {
             if (const auto module = std::dynamic_pointer_cast<T>(candidate)) {
                 startingServiceInfos.push_back({service, module});
-                service->OnServiceInitialized.Subscribe(this, &AdvertisingController::AdvertisingService_OnServiceInitialized);
+                service->OnServiceInitialized.Subscribe(
+                    this, &AdvertisingController::AdvertisingService_OnServiceInitialized);
                 SubscribeOnServiceEvents(*module);
                 break;
             }

@@ -51,7 +51,8 @@ void AdvertisingManager::Initialize(const AdServices& adServices,
             TryShowAdByModule(AdModule::Interstitial, AdPlacementType::Background);
     });
     advertisingNecessaryInfo = std::move(advertisingInfo);
-    advertisingNecessaryInfo->OnPersonalDataDeletingDetect.Subscribe(this, [this] { TryHideAdByModule(AdModule::Banner); });
+    advertisingNecessaryInfo->OnPersonalDataDeletingDetect.Subscribe(this,
+                                                                     [this] { TryHideAdByModule(AdModule::Banner); });
     advertisingNecessaryInfo->OnPlayerLevelUpdate.Subscribe(
         this, [this](int) { TryShowAdByModule(AdModule::Banner, AdPlacementType::DefaultPlacement); });
 
@@ -167,7 +168,8 @@ void AdvertisingManager::Controller_OnAdShow(AdModule module, AdActionResultType
     if (module == AdModule::Interstitial && result == AdActionResultType::Success)
         ++interstitialTimesShown;
     // No hide follows a failed show, so nothing would lift that mute.
-    if (const auto sound = core::Services::SoundManager(); sound && IsFullScreen(module) && result != AdActionResultType::Error)
+    if (const auto sound = core::Services::SoundManager();
+        sound && IsFullScreen(module) && result != AdActionResultType::Error)
         sound->MuteAll(MuteReason);
 }
 
@@ -188,7 +190,8 @@ const IInGameAdvertisingAbTestData& AdvertisingManager::Rules() const {
 
 const core::IAdvertisingNecessaryInfo& AdvertisingManager::NecessaryInfo() const {
     if (!advertisingNecessaryInfo)
-        throw NotSupportedError("Empty value for advertisingNecessaryInfo. You should call Initialize before use them.");
+        throw NotSupportedError(
+            "Empty value for advertisingNecessaryInfo. You should call Initialize before use them.");
     return *advertisingNecessaryInfo;
 }
 

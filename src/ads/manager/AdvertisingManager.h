@@ -19,7 +19,8 @@ public:
 
     [[nodiscard]] int Order() const override { return 4; }
     [[nodiscard]] int ServiceId() const override { return 3; }
-    void Register(core::IServiceContainer& container, Action<> onCompleteCallback, ErrorCallback onErrorCallback) override;
+    void Register(core::IServiceContainer& container, Action<> onCompleteCallback,
+                  ErrorCallback onErrorCallback) override;
 
     void Initialize(const AdServices& adServices, std::shared_ptr<core::IAdvertisingNecessaryInfo> advertisingInfo,
                     const std::vector<std::shared_ptr<core::IAdvertisingAbTestData>>& abTestData,

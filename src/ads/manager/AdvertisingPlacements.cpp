@@ -7,8 +7,8 @@ namespace brisklane::ads {
 void AdvertisingPlacementsController::AddPlacement(const core::AdvertisingPlacement& placement) {
     auto& checkers = advertisingPlacements[placement.placementModule];
     if (checkers.Contains(placement.placementName))
-        core::CustomDebug::LogWarningFormat("Update {0} placement {1} availability", EnumName(placement.placementModule),
-                                            placement.placementName);
+        core::CustomDebug::LogWarningFormat("Update {0} placement {1} availability",
+                                            EnumName(placement.placementModule), placement.placementName);
     checkers[placement.placementName] = placement.placementAvailabilityChecker;
 }
 

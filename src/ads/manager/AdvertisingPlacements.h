@@ -22,7 +22,8 @@ public:
         : remoteRewardsSettings(data.GetRewardsSettings()) {}
 
     /// Raises `ArgumentError` for an unknown placement or a level below 1.
-    [[nodiscard]] core::RewardedVideoPlacementSettings GetPlacementSettings(const std::string& placement, int level) const;
+    [[nodiscard]] core::RewardedVideoPlacementSettings GetPlacementSettings(const std::string& placement,
+                                                                            int level) const;
 
 private:
     OrderedMap<std::string, RewardSettings> remoteRewardsSettings;

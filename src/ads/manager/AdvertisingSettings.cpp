@@ -23,7 +23,8 @@ void IInGameAdvertisingAbTestData::Describe(TypeBuilder<IInGameAdvertisingAbTest
 }
 
 DefaultAdvertisingTestData::DefaultAdvertisingTestData() {
-    advertisingAvailabilityEventInfo = {{AdModule::RewardedVideo, 10}, {AdModule::Interstitial, 15}, {AdModule::Banner, 5}};
+    advertisingAvailabilityEventInfo = {
+        {AdModule::RewardedVideo, 10}, {AdModule::Interstitial, 15}, {AdModule::Banner, 5}};
     delayBetweenInterstitials = 30;
     isNeedShowInterstitialBeforeResult = true;
     isNeedShowInterstitialAfterBackground = true;

@@ -60,7 +60,8 @@ std::shared_ptr<IAdvertisingService> BaseAdvertisingManager::FindService(const T
 }
 
 bool BaseAdvertisingManager::IsFullScreenAdShowing() const {
-    return interstitialController.IsShowing() || rewardedVideoController.IsShowing() || crossPromoController.IsShowing();
+    return interstitialController.IsShowing() || rewardedVideoController.IsShowing() ||
+           crossPromoController.IsShowing();
 }
 
 bool BaseAdvertisingManager::IsAdModuleByPlacementAvailable(AdModule module, Text placementName) {

@@ -13,16 +13,16 @@ constexpr AdModule AllModules = FullScreenModules | AdModule::Banner;
 void Describe(TypeBuilder<MoPubAdapterType>& type) {
     using enum MoPubAdapterType;
     type.Enumerator("AdColony", AdColony)
-.Enumerator("AdMob", AdMob)
-.Enumerator("Applovin", Applovin)
-.Enumerator("Chartboost", Chartboost)
-.Enumerator("Facebook", Facebook)
-.Enumerator("IronSource", IronSource)
-.Enumerator("Mintegral", Mintegral)
-.Enumerator("EngineAds", EngineAds)
-.Enumerator("Vungle", Vungle)
-.Enumerator("TikTok", TikTok)
-.Enumerator("All", All);
+        .Enumerator("AdMob", AdMob)
+        .Enumerator("Applovin", Applovin)
+        .Enumerator("Chartboost", Chartboost)
+        .Enumerator("Facebook", Facebook)
+        .Enumerator("IronSource", IronSource)
+        .Enumerator("Mintegral", Mintegral)
+        .Enumerator("EngineAds", EngineAds)
+        .Enumerator("Vungle", Vungle)
+        .Enumerator("TikTok", TikTok)
+        .Enumerator("All", All);
 }
 
 bool MoPubAdapter::IsAdapterSupported(AdModule adType, MoPubAdapterPlatform adapterPlatform) const {
@@ -37,7 +37,9 @@ std::string MoPubAdapter::Key(std::string Keys::*remote, const std::string& loca
     return abTestKeysData ? GetValidKey(*abTestKeysData.*remote, local) : local;
 }
 
-AdColonyMoPubAdapter::AdColonyMoPubAdapter() : MoPubAdapter({MoPubAdapterType::AdColony, AllModules, "com.mopub.mobileads.AdColonyAdapterConfiguration", "AdColonyAdapterConfiguration"}) {}
+AdColonyMoPubAdapter::AdColonyMoPubAdapter()
+    : MoPubAdapter({MoPubAdapterType::AdColony, AllModules, "com.mopub.mobileads.AdColonyAdapterConfiguration",
+                    "AdColonyAdapterConfiguration"}) {}
 
 void AdColonyMoPubAdapter::Describe(TypeBuilder<AdColonyMoPubAdapter>& type) {
     type.Field("appId", &AdColonyMoPubAdapter::appId).Field("allZoneIds", &AdColonyMoPubAdapter::allZoneIds);
@@ -52,7 +54,9 @@ std::vector<std::string> AdColonyMoPubAdapter::AllZoneIds() const {
     return abTestKeysData ? abTestKeysData->adColonyMoPubAdapterAllZoneIds.value_or(allZoneIds) : allZoneIds;
 }
 
-AdMobMoPubAdapter::AdMobMoPubAdapter() : MoPubAdapter({MoPubAdapterType::AdMob, AllModules, "com.mopub.mobileads.GooglePlayServicesAdapterConfiguration", "GoogleAdMobAdapterConfiguration"}) {}
+AdMobMoPubAdapter::AdMobMoPubAdapter()
+    : MoPubAdapter({MoPubAdapterType::AdMob, AllModules, "com.mopub.mobileads.GooglePlayServicesAdapterConfiguration",
+                    "GoogleAdMobAdapterConfiguration"}) {}
 
 void AdMobMoPubAdapter::Describe(TypeBuilder<AdMobMoPubAdapter>& type) {
     type.Field("applicationId", &AdMobMoPubAdapter::applicationId).Field("npa", &AdMobMoPubAdapter::npa);
@@ -62,7 +66,9 @@ MoPubAdapter::Configuration AdMobMoPubAdapter::AdapterDictionaryInfo() const {
     return {{"appid", ApplicationId()}, {"npa", Npa() ? "1" : "0"}};
 }
 
-ApplovinMoPubAdapter::ApplovinMoPubAdapter() : MoPubAdapter({MoPubAdapterType::Applovin, AllModules, "com.mopub.mobileads.AppLovinAdapterConfiguration", "AppLovinAdapterConfiguration"}) {}
+ApplovinMoPubAdapter::ApplovinMoPubAdapter()
+    : MoPubAdapter({MoPubAdapterType::Applovin, AllModules, "com.mopub.mobileads.AppLovinAdapterConfiguration",
+                    "AppLovinAdapterConfiguration"}) {}
 
 void ApplovinMoPubAdapter::Describe(TypeBuilder<ApplovinMoPubAdapter>& type) {
     type.Field("sdkKey", &ApplovinMoPubAdapter::sdkKey);
@@ -72,7 +78,9 @@ MoPubAdapter::Configuration ApplovinMoPubAdapter::AdapterDictionaryInfo() const 
     return {{"sdk_key", SdkKey()}};
 }
 
-ChartboostMoPubAdapter::ChartboostMoPubAdapter() : MoPubAdapter({MoPubAdapterType::Chartboost, FullScreenModules, "com.mopub.mobileads.ChartboostAdapterConfiguration", "ChartboostAdapterConfiguration"}) {}
+ChartboostMoPubAdapter::ChartboostMoPubAdapter()
+    : MoPubAdapter({MoPubAdapterType::Chartboost, FullScreenModules,
+                    "com.mopub.mobileads.ChartboostAdapterConfiguration", "ChartboostAdapterConfiguration"}) {}
 
 void ChartboostMoPubAdapter::Describe(TypeBuilder<ChartboostMoPubAdapter>& type) {
     type.Field("appId", &ChartboostMoPubAdapter::appId).Field("appSignature", &ChartboostMoPubAdapter::appSignature);
@@ -82,13 +90,17 @@ MoPubAdapter::Configuration ChartboostMoPubAdapter::AdapterDictionaryInfo() cons
     return {{"appId", AppId()}, {"appSignature", AppSignature()}};
 }
 
-FacebookMoPubAdapter::FacebookMoPubAdapter() : MoPubAdapter({MoPubAdapterType::Facebook, AllModules, "com.mopub.mobileads.FacebookAdapterConfiguration", "FacebookAdapterConfiguration"}) {}
+FacebookMoPubAdapter::FacebookMoPubAdapter()
+    : MoPubAdapter({MoPubAdapterType::Facebook, AllModules, "com.mopub.mobileads.FacebookAdapterConfiguration",
+                    "FacebookAdapterConfiguration"}) {}
 
 MoPubAdapter::Configuration FacebookMoPubAdapter::AdapterDictionaryInfo() const {
     return {{"native_banner", SharesBit(AdapterModule(), AdModule::Banner) ? "1" : "0"}};
 }
 
-IronSourceMoPubAdapter::IronSourceMoPubAdapter() : MoPubAdapter({MoPubAdapterType::IronSource, FullScreenModules, "com.mopub.mobileads.IronSourceAdapterConfiguration", "IronSourceAdapterConfiguration"}) {}
+IronSourceMoPubAdapter::IronSourceMoPubAdapter()
+    : MoPubAdapter({MoPubAdapterType::IronSource, FullScreenModules,
+                    "com.mopub.mobileads.IronSourceAdapterConfiguration", "IronSourceAdapterConfiguration"}) {}
 
 void IronSourceMoPubAdapter::Describe(TypeBuilder<IronSourceMoPubAdapter>& type) {
     type.Field("applicationKey", &IronSourceMoPubAdapter::applicationKey);
@@ -98,7 +110,8 @@ MoPubAdapter::Configuration IronSourceMoPubAdapter::AdapterDictionaryInfo() cons
     return {{"applicationKey", ApplicationKey()}};
 }
 
-MintegralMoPubAdapter::MintegralMoPubAdapter() : MoPubAdapter({MoPubAdapterType::Mintegral, AllModules, "", "MintegralAdapterConfiguration"}) {}
+MintegralMoPubAdapter::MintegralMoPubAdapter()
+    : MoPubAdapter({MoPubAdapterType::Mintegral, AllModules, "", "MintegralAdapterConfiguration"}) {}
 
 void MintegralMoPubAdapter::Describe(TypeBuilder<MintegralMoPubAdapter>& type) {
     type.Field("appId", &MintegralMoPubAdapter::appId).Field("appKey", &MintegralMoPubAdapter::appKey);
@@ -108,7 +121,9 @@ MoPubAdapter::Configuration MintegralMoPubAdapter::AdapterDictionaryInfo() const
     return {{"appId", AppId()}, {"appKey", AppKey()}};
 }
 
-EngineAdsMoPubAdapter::EngineAdsMoPubAdapter() : MoPubAdapter({MoPubAdapterType::EngineAds, AllModules, "com.mopub.mobileads.EngineAdsAdapterConfiguration", "EngineAdsAdapterConfiguration"}) {}
+EngineAdsMoPubAdapter::EngineAdsMoPubAdapter()
+    : MoPubAdapter({MoPubAdapterType::EngineAds, AllModules, "com.mopub.mobileads.EngineAdsAdapterConfiguration",
+                    "EngineAdsAdapterConfiguration"}) {}
 
 void EngineAdsMoPubAdapter::Describe(TypeBuilder<EngineAdsMoPubAdapter>& type) {
     type.Field("gameId", &EngineAdsMoPubAdapter::gameId);
@@ -118,7 +133,9 @@ MoPubAdapter::Configuration EngineAdsMoPubAdapter::AdapterDictionaryInfo() const
     return {{"gameId", GameId()}};
 }
 
-VungleMoPubAdapter::VungleMoPubAdapter() : MoPubAdapter({MoPubAdapterType::Vungle, AllModules, "com.mopub.mobileads.VungleAdapterConfiguration", "VungleAdapterConfiguration"}) {}
+VungleMoPubAdapter::VungleMoPubAdapter()
+    : MoPubAdapter({MoPubAdapterType::Vungle, AllModules, "com.mopub.mobileads.VungleAdapterConfiguration",
+                    "VungleAdapterConfiguration"}) {}
 
 void VungleMoPubAdapter::Describe(TypeBuilder<VungleMoPubAdapter>& type) {
     type.Field("appId", &VungleMoPubAdapter::appId);
@@ -128,7 +145,10 @@ MoPubAdapter::Configuration VungleMoPubAdapter::AdapterDictionaryInfo() const {
     return {{"appId", AppId()}};
 }
 
-TikTokMoPubAdapter::TikTokMoPubAdapter() : CustomMoPubAdapter({MoPubAdapterType::TikTok, FullScreenModules, "com.mopub.mobileads.PangolinAudienceAdAdapterConfiguration", "BUAdSDKAdapterConfiguration"}) {}
+TikTokMoPubAdapter::TikTokMoPubAdapter()
+    : CustomMoPubAdapter({MoPubAdapterType::TikTok, FullScreenModules,
+                          "com.mopub.mobileads.PangolinAudienceAdAdapterConfiguration",
+                          "BUAdSDKAdapterConfiguration"}) {}
 
 void TikTokMoPubAdapter::Describe(TypeBuilder<TikTokMoPubAdapter>& type) {
     type.Field("appKey", &TikTokMoPubAdapter::appKey);

@@ -98,7 +98,9 @@ public:
     static void Describe(TypeBuilder<AdMobMoPubAdapter>& type);
 
     [[nodiscard]] Configuration AdapterDictionaryInfo() const override;
-    [[nodiscard]] std::string ApplicationId() const { return Key(&Keys::adMobMoPubAdapterApplicationId, applicationId); }
+    [[nodiscard]] std::string ApplicationId() const {
+        return Key(&Keys::adMobMoPubAdapterApplicationId, applicationId);
+    }
     /// An attached record always wins, also with false.
     [[nodiscard]] bool Npa() const { return abTestKeysData ? abTestKeysData->adMobMoPubAdapterNpa : npa; }
 
@@ -126,7 +128,9 @@ public:
 
     [[nodiscard]] Configuration AdapterDictionaryInfo() const override;
     [[nodiscard]] std::string AppId() const { return Key(&Keys::chartboostMoPubAdapterAppId, appId); }
-    [[nodiscard]] std::string AppSignature() const { return Key(&Keys::chartboostMoPubAdapterAppSignature, appSignature); }
+    [[nodiscard]] std::string AppSignature() const {
+        return Key(&Keys::chartboostMoPubAdapterAppSignature, appSignature);
+    }
 
 private:
     std::string appId;
@@ -146,7 +150,9 @@ public:
     static void Describe(TypeBuilder<IronSourceMoPubAdapter>& type);
 
     [[nodiscard]] Configuration AdapterDictionaryInfo() const override;
-    [[nodiscard]] std::string ApplicationKey() const { return Key(&Keys::ironSourceMoPubAdapterApplicationKey, applicationKey); }
+    [[nodiscard]] std::string ApplicationKey() const {
+        return Key(&Keys::ironSourceMoPubAdapterApplicationKey, applicationKey);
+    }
 
 private:
     std::string applicationKey;

@@ -33,7 +33,8 @@ struct MediationConsent {
 
 template <class F>
 std::shared_ptr<JavaProxy> Proxy(F handler) {
-    return platform::QvAndroidJavaCallback::ProxyCallback(std::move(handler), platform::QvAndroidJavaCallback::OnMainThread);
+    return platform::QvAndroidJavaCallback::ProxyCallback(std::move(handler),
+                                                          platform::QvAndroidJavaCallback::OnMainThread);
 }
 
 /// A callback that raises the event with its own arguments; enumerations cross the bridge as integers.
@@ -76,7 +77,8 @@ void OnConsentStatus(int consentStatus, int result, Text errorDescription) {
     using enum MoPubConsentStatus;
     const auto status = static_cast<MoPubConsentStatus>(consentStatus);
     QvMoPubManager::SetCurrentConsentStatus(status);
-    const bool isConsentAvailable = status == StatusConsented || status == StatusPotentialWhitelist || status == StatusUnknown;
+    const bool isConsentAvailable =
+        status == StatusConsented || status == StatusPotentialWhitelist || status == StatusUnknown;
     QvMoPubManager::GetEvents().OnUserConsentStatusChange.RaiseGuarded(
         isConsentAvailable, static_cast<AdActionResultType>(result), errorDescription);
 }
@@ -138,13 +140,12 @@ void QvMoPubManager::Initialize(const MoPubSettings& settings) {
                                                    Raising(events.OnMoPubAdClick), Raising(events.OnMoPubAdExpire)});
     }
     const MoPubBannerSettings& banner = settings.bannerSettings;
-    Java::CallStatic(METHOD_INIT,
-                     {modules, settings.GetModuleIds(), settings.GetCustomAdaptersNames(), configuration,
-                      static_cast<int>(banner.sizeType), static_cast<int>(banner.position),
-                      static_cast<int>(banner.customBannerSize.x), static_cast<int>(banner.customBannerSize.y),
-                      int{banner.isNeedUseSafeArea}, int{settings.isTestModeActive},
-                      int{settings.isNeedShowUserConsentDialog}, Proxy(&OnConsentStatus),
-                      Raising(events.OnUserConsentWindowShowed)});
+    Java::CallStatic(METHOD_INIT, {modules, settings.GetModuleIds(), settings.GetCustomAdaptersNames(), configuration,
+                                   static_cast<int>(banner.sizeType), static_cast<int>(banner.position),
+                                   static_cast<int>(banner.customBannerSize.x),
+                                   static_cast<int>(banner.customBannerSize.y), int{banner.isNeedUseSafeArea},
+                                   int{settings.isTestModeActive}, int{settings.isNeedShowUserConsentDialog},
+                                   Proxy(&OnConsentStatus), Raising(events.OnUserConsentWindowShowed)});
 }
 
 void QvMoPubManager::InitializeWithABTestData(const std::shared_ptr<const MoPubAbTestKeysData>& keys) {

@@ -4,7 +4,13 @@
 
 namespace brisklane::ads {
 
-enum class MoPubConsentStatus { StatusUnknown, StatusDenied, StatusDoNotTrack, StatusPotentialWhitelist, StatusConsented };
+enum class MoPubConsentStatus {
+    StatusUnknown,
+    StatusDenied,
+    StatusDoNotTrack,
+    StatusPotentialWhitelist,
+    StatusConsented
+};
 
 /// The bridge to the mediation SDK. Call it on the main thread; its events are raised there too.
 class QvMoPubManager {

@@ -14,7 +14,13 @@ struct ModuleInfo {
     std::string moduleId;
 };
 
-enum class MoPubBannerSizeType { BannerType_320x50, BannerType_300x250, BannerType_728x90, BannerType_160x600, BaneerType_Custom };
+enum class MoPubBannerSizeType {
+    BannerType_320x50,
+    BannerType_300x250,
+    BannerType_728x90,
+    BannerType_160x600,
+    BaneerType_Custom
+};
 enum class MoPubBannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
 struct MoPubBannerSettings {
@@ -69,8 +75,12 @@ public:
     [[nodiscard]] static AdapterMap Adapters() { return FindAdapters(MoPubAdapterType::All, false); }
     [[nodiscard]] static AdapterMap CustomAdapters() { return FindAdapters(MoPubAdapterType::All, true); }
     [[nodiscard]] static AdapterMap SelectedAdapters() { return FindAdapters(Instance().moPubAdapterTypes, false); }
-    [[nodiscard]] static AdapterMap SelectedCustomAdapters() { return FindAdapters(Instance().moPubAdapterTypes, true); }
-    [[nodiscard]] static std::vector<std::string> CustomAdaptersName() { return GetMoPubSettings().GetCustomAdaptersNames(); }
+    [[nodiscard]] static AdapterMap SelectedCustomAdapters() {
+        return FindAdapters(Instance().moPubAdapterTypes, true);
+    }
+    [[nodiscard]] static std::vector<std::string> CustomAdaptersName() {
+        return GetMoPubSettings().GetCustomAdaptersNames();
+    }
 
 private:
     template <class F>

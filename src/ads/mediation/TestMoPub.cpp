@@ -21,13 +21,15 @@ void LogEach(Trackable* owner, Event<Args...>& event, std::string_view pattern) 
 } // namespace
 
 void TestMoPub::Describe(TypeBuilder<TestMoPub>& type) {
-    type.Field("buttonTemplate", &TestMoPub::buttonTemplate, Required()).Field("status", &TestMoPub::status, Required());
+    type.Field("buttonTemplate", &TestMoPub::buttonTemplate, Required())
+        .Field("status", &TestMoPub::status, Required());
 }
 
 void TestMoPub::OnCreate() {
     auto& events = QvMoPubManager::GetEvents();
     LogEach(this, events.OnUserConsentWindowShowed, "OnUserConsentWindowShowed");
-    LogEach(this, events.OnUserConsentStatusChange, "OnUserConsentStatusChange: Consent = {0}; Result = {1}; Error: {2}");
+    LogEach(this, events.OnUserConsentStatusChange,
+            "OnUserConsentStatusChange: Consent = {0}; Result = {1}; Error: {2}");
     LogEach(this, events.OnImpressionDataReceive, "OnImpressionDataReceive: AdType = {0}; AdId = {2}; Revenue = {3};");
     LogEach(this, events.OnAdRequested, "OnAdRequested: AdType = {0}; AdId = {1};");
     LogEach(this, events.OnAdRespond, "OnAdRespond: AdType = {0}; AdId = {4}; Result = {2};");

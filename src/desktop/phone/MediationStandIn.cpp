@@ -15,7 +15,8 @@ std::string ErrorText(MediationStandIn::Result result) {
 
 } // namespace
 
-MediationStandIn::MediationStandIn(JavaThread& thread) : JavaStandIn(thread, "com.quorvex.QvMoPubManager.QvMoPubManager") {
+MediationStandIn::MediationStandIn(JavaThread& thread)
+    : JavaStandIn(thread, "com.quorvex.QvMoPubManager.QvMoPubManager") {
     using Texts = std::vector<std::string>;
 
     Define("QvMoPubSetUserConsent", [this](bool isGiven) {
@@ -25,9 +26,10 @@ MediationStandIn::MediationStandIn(JavaThread& thread) : JavaStandIn(thread, "co
     Define("QvMoPubSetCoreCallbacks", [this](const Proxy& impression, const Proxy& requested, const Proxy& respond) {
         std::tie(onImpression, onRequested, onRespond) = std::tie(impression, requested, respond);
     });
-    Define("QvMoPubSetAdCallbacks", [this](const Proxy& show, const Proxy& hide, const Proxy& click, const Proxy& expire) {
-        std::tie(onShow, onHide, onClick, onExpire) = std::tie(show, hide, click, expire);
-    });
+    Define("QvMoPubSetAdCallbacks",
+           [this](const Proxy& show, const Proxy& hide, const Proxy& click, const Proxy& expire) {
+               std::tie(onShow, onHide, onClick, onExpire) = std::tie(show, hide, click, expire);
+           });
     Define("QvMoPubManagerInit",
            [this](const std::vector<int>& modules, const Texts& ids, const Texts& /*customAdapters*/,
                   const std::string& /*configuration*/, int /*bannerSize*/, int /*bannerPosition*/, int /*width*/,
