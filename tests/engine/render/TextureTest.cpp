@@ -1,0 +1,131 @@
+#include "engine/render/Material.h"
+#include "tests/engine/render/RenderTest.h"
+
+namespace brisklane::tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using TextureTest = RenderTest;
+
+Picture RedBelowBlue(int side) {
+    Picture picture(side, side, Texel::From(Blue));
+    std::fill_n(picture.texels.begin(), side * side / 2, Texel::From(Red));
+    return picture;
+}
+
+TEST_F(TextureTest, APictureKeepsItsBottomRowFromTheFileToTheScreenAndBack) {
+    WriteContent("Lossless.png", RedBelowBlue(32).EncodePng());
+    WriteContent("Lossy.jpg", RedBelowBlue(32).EncodeJpeg(100));
+    for (const std::string path : {"Lossless", "Lossy"}) {
+        SceneObject& sprite = Add(R"({"components": [{"type": "SpriteRenderer", "size": 4, "texture": ")" + path + "\"}]}");
+        EXPECT_THAT(SeenAt(0, -1), IsNear(Red));
+        EXPECT_THAT(SeenAt(0, 1), IsNear(Blue));
+        sprite.DestroyNow();
+
+        const auto texture = Resources::Require<Texture>(path);
+        RenderTexture copy(32, 32);
+        Blit(*texture, copy);
+        EXPECT_THAT(texture->ToPicture().At(5, 2), IsNear(Red));
+        EXPECT_EQ(copy.ToPicture().texels, texture->ToPicture().texels);
+    }
+}
+
+TEST_F(TextureTest, AFileBesideAPictureSetsItsSampling) {
+    WriteContent("Art/Tile.png", RedBelowBlue(2).EncodePng());
+    WriteContent("Art/Tile.texture.json", R"({"wrap": "Repeat", "filter": "Nearest"})");
+    const auto material = Resources::Require<Material>("Materials/Unlit")->Clone();
+    material->SetVector("_Tiling", {1, 2, 0, 0});
+    RenderTexture target(1, 8);
+    Blit(*Resources::Require<Texture>("Art/Tile"), target, *material);
+    EXPECT_THAT(target.ToPicture().At(0, 5), IsNear(Red));
+}
+
+TEST_F(TextureTest, ABlitTouchesOnlyItsAreaAndKeepsTheMapping) {
+    WriteContent("Raise.shader", R"(
+        uniform sampler2D _MainTex;
+        uniform sampler2D _Unset = black;
+        uniform vec2 _Step = vec2(0, 0.2);
+        #pragma fragment
+        void main() { fragColor = texture(_MainTex, vUv) + texture(_Unset, vUv) + vec4(_Step, 0, 0); })");
+    const Material raise(Resources::Require<Shader>("Raise"));
+    RenderTexture mask(8, 8);
+    EXPECT_EQ(mask.ToPicture().texels, Picture(8, 8).texels);
+    Blit(Texture(RedBelowBlue(8)), mask);
+
+    const PixelRect area{6, 3, 10, 2};
+    for (int stamp = 0; stamp < 2; ++stamp) {
+        const auto previous = RenderTexture::Temporary(8, 8);
+        Blit(mask, *previous, area);
+        Blit(*previous, mask, raise, area);
+    }
+
+    Picture expected = RedBelowBlue(8);
+    for (const int x : {6, 7})
+        expected.At(x, 3).g = expected.At(x, 4).g = 102;
+    EXPECT_EQ(mask.ToPicture().texels, expected.texels);
+    std::array<Texel, 2> column;
+    mask.Read({6, 2, 1, 2}, column);
+    EXPECT_THAT(column, ElementsAre(expected.At(6, 2), expected.At(6, 3)));
+    EXPECT_THROW(mask.Read({0, 0, 2, 2}, column), ArgumentError);
+    EXPECT_THROW(Blit(mask, mask), ArgumentError);
+}
+
+TEST_F(TextureTest, ATemporaryIsLentToOneUserAtATime) {
+    auto first = RenderTexture::Temporary(8, 8);
+    const RenderTexture* returned = RenderTexture::Temporary(8, 8).get();
+    EXPECT_NE(returned, first.get());
+    EXPECT_EQ(RenderTexture::Temporary(8, 8).get(), returned);
+    EXPECT_EQ(RenderTexture::Temporary(4, 8)->Width(), 4);
+}
+
+TEST_F(TextureTest, WritesBeforeAndAfterTheFirstUseBothShow) {
+    Texture atlas(5, 3, TextureFormat::Red);
+    RenderTexture target(5, 3);
+    atlas.Write({1, 0, 3, 1}, std::array<std::uint8_t, 3>{10, 20, 30});
+    Blit(atlas, target);
+    atlas.Write({4, 1, 1, 2}, std::array<std::uint8_t, 2>{40, 50});
+    atlas.Write({0, 2, 1, 1}, std::array<std::uint8_t, 1>{60});
+    Blit(atlas, target);
+
+    std::vector<int> reds;
+    for (const Texel texel : target.ToPicture().texels)
+        reds.push_back(texel.r);
+    EXPECT_THAT(reds, ElementsAre(0, 10, 20, 30, 0, 0, 0, 0, 0, 40, 60, 0, 0, 0, 50));
+    EXPECT_THROW(atlas.Write({5, 0, 1, 1}, std::array<std::uint8_t, 1>{}), ArgumentError);
+}
+
+TEST_F(TextureTest, UndecodablePicturesAreNamed) {
+    const std::string png = RedBelowBlue(64).EncodePng();
+    for (const std::string& bytes : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2), std::string("\xff\xd8 junk")}) {
+        WriteContent("Bad.png", bytes);
+        EXPECT_THAT([] { static_cast<void>(Resources::Load<Texture>("Bad")); }, ThrowsMessage<ContentError>(HasSubstr("Bad.png")));
+        EXPECT_THAT([&] { Texture::FromFile(ContentFolder() / "Bad.png"); }, ThrowsMessage<ContentError>(HasSubstr("Bad.png")));
+    }
+}
+
+TEST_F(TextureTest, FaultyShaderFilesAreNamedWithTheirLine) {
+    for (const std::string line : {"#pragma blend Softly", "#pragma glow On", "#include \"Nowhere.glsl\"", "#include \"Bad.shader\"",
+                                   "uniform mat4 _Matrix;", "uniform vec3 _Short = vec3(1, 2);"}) {
+        WriteContent("Bad.shader", "// A comment.\n" + line + "\n#pragma fragment\n");
+        EXPECT_THAT([] { static_cast<void>(Resources::Load<Shader>("Bad")); }, ThrowsMessage<ContentError>(HasSubstr("Bad.shader: line 2"))) << line;
+    }
+}
+
+TEST_F(TextureTest, EveryShippedShaderCompilesWithAndWithoutSkinAndTextures) {
+    const auto root = Runtime::ShareFolder() / "authored";
+    int compiled = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".shader")
+            continue;
+        const auto shader = Resources::Require<Shader>(entry.path().lexically_relative(root).replace_extension().string());
+        for (const Shader::Variant variant : {Shader::Variant{false, 0}, {false, ~0u}, {true, 0}, {true, ~0u}})
+            compiled += shader->Program(variant) != nullptr;
+    }
+    EXPECT_GE(compiled, 20);
+}
+
+} // namespace
+} // namespace brisklane::tests
