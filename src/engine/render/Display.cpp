@@ -15,8 +15,8 @@
 namespace brisklane::engine {
 namespace {
 
-/// How soon a minimised game notices a signal.
-constexpr int IdleMilliseconds = 250;
+/// How often a minimised game looks for events and signals. SDL's own wait may poll a thousand times a second.
+constexpr std::chrono::milliseconds IdlePeriod{100};
 
 struct CurrentDisplay {
     Handle<Display> display;
@@ -42,10 +42,11 @@ void Display::Run(Runtime& runtime) {
     using SteadyClock = std::chrono::steady_clock;
     auto due = SteadyClock::now();
     for (;;) {
-        window->PumpEvents(window->IsMinimised() ? IdleMilliseconds : 0);
+        window->PumpEvents();
         if (Application::IsQuitRequested())
             return;
         if (window->IsMinimised()) {
+            std::this_thread::sleep_for(IdlePeriod);
             runtime.Idle();
             continue;
         }

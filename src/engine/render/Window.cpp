@@ -133,13 +133,11 @@ void Window::Close() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::PumpEvents(int waitMilliseconds) {
+void Window::PumpEvents() {
     if (Input::IsTextInputActive() != (SDL_IsTextInputActive() == SDL_TRUE))
         Input::IsTextInputActive() ? SDL_StartTextInput() : SDL_StopTextInput();
 
     SDL_Event event;
-    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds))
-        Handle(event);
     while (SDL_PollEvent(&event))
         Handle(event);
 }

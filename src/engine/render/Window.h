@@ -14,8 +14,7 @@ public:
     Window(const Window&) = delete;
     ~Window() { Close(); }
 
-    /// Handles all that has happened, after waiting up to that long for something to.
-    void PumpEvents(int waitMilliseconds = 0);
+    void PumpEvents();
     /// Has `Present` wait for the display, unless that would hold the frame rate down.
     void SyncToDisplay(int targetFrameRate);
     void Present();
