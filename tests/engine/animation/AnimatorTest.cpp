@@ -17,7 +17,9 @@ struct Puppet final : Component, IAnimationEventReceiver, IAnimationTarget {
     std::vector<std::string> events;
     std::function<void()> onEvent;
 
-    static void Describe(TypeBuilder<Puppet>& type) { type.Field("alpha", &Puppet::alpha).Field("tint", &Puppet::tint); }
+    static void Describe(TypeBuilder<Puppet>& type) {
+        type.Field("alpha", &Puppet::alpha).Field("tint", &Puppet::tint);
+    }
     void OnFieldAnimated() override { ++changes; }
     void OnAnimationEvent(std::string_view name) override {
         events.emplace_back(name);
@@ -36,7 +38,11 @@ protected:
     template <class T = Animator>
     T& Make(std::string_view fields) {
         Resources::Unload("Rig");
-        WriteContent("Rig.json", fmt::format(R"({{"components": [{{"type": "Puppet"}}, {{"type": "{}", {}}}], "children": [{{"name": "Arm"}}]}})", TypeOf<T>().Name(), fields));
+        WriteContent(
+            "Rig.json",
+            fmt::format(
+                R"({{"components": [{{"type": "Puppet"}}, {{"type": "{}", {}}}], "children": [{{"name": "Arm"}}]}})",
+                TypeOf<T>().Name(), fields));
         SceneObject& rig = Instantiate(Resources::RequireTemplate("Rig"));
         puppet = rig.GetComponent<Puppet>();
         arm = rig.GetTransform().Find("Arm");
@@ -50,7 +56,8 @@ protected:
 TEST_F(AnimatorTest, AnIntegerStartsAClipThatLandsExactlyAndReportsOnceAtAnyFrameRate) {
     for (const int frameRate : {60, 4}) {
         Application::SetTargetFrameRate(frameRate);
-        Animator& animator = Make(R"("integers": {"most": 3}, "states": [{"name": "Flat"}, {"name": "Fold", "when": {"step": 1}, "clip": {
+        Animator& animator = Make(
+            R"("integers": {"most": 3}, "states": [{"name": "Flat"}, {"name": "Fold", "when": {"step": 1}, "clip": {
             "curves": [{"path": "Arm", "property": "localPosition", "ease": "InQuad", "keys": [[0, 0, 0, 0], [1, 8, 0, 0]]}],
             "events": [{"time": 1, "name": "Complete"}]}}])");
         EXPECT_EQ(animator.GetInteger("most"), 3);
@@ -71,7 +78,8 @@ TEST_F(AnimatorTest, AnIntegerStartsAClipThatLandsExactlyAndReportsOnceAtAnyFram
 }
 
 TEST_F(AnimatorTest, ATriggerSetBeforeTheFirstFrameAnimatesFieldsAndLeadsToTheNextState) {
-    Animator& animator = Make(R"("states": [{"name": "Idle"}, {"name": "Show", "trigger": "Show", "next": "Idle", "speed": 2, "clip": {"curves": [
+    Animator& animator = Make(
+        R"("states": [{"name": "Idle"}, {"name": "Show", "trigger": "Show", "next": "Idle", "speed": 2, "clip": {"curves": [
         {"component": "Puppet", "property": "alpha", "keys": [[0, 0], [1, 1]]},
         {"component": "Puppet", "property": "tint", "keys": [[0, 1, 0, 0, 1]]},
         {"path": "Arm", "property": "active", "keys": [[0, 0], [0.8, 1]]}]}}])");
@@ -91,7 +99,8 @@ TEST_F(AnimatorTest, ATriggerSetBeforeTheFirstFrameAnimatesFieldsAndLeadsToTheNe
 
 TEST_F(AnimatorTest, ALoopSendsEveryEventEvenInLongFramesUntilItIsDisabled) {
     Application::SetTargetFrameRate(4);
-    Animator& animator = Make(R"("states": [{"name": "Bounce", "clip": {"duration": 0.1, "loop": true, "events": [[0.05, "Tick"]]}}])");
+    Animator& animator =
+        Make(R"("states": [{"name": "Bounce", "clip": {"duration": 0.1, "loop": true, "events": [[0.05, "Tick"]]}}])");
     StepSeconds(1);
     EXPECT_EQ(puppet->events.size(), 10);
 
@@ -125,14 +134,16 @@ TEST_F(AnimatorTest, ACurveWithoutItsTargetIsReportedOnce) {
 }
 
 TEST_F(AnimatorTest, FaultyClipsAndStatesDoNotLoad) {
-    for (const std::string state : {R"("next": "Nowhere")", R"("clip": {"loop": true})", R"("clip": {"duration": 1, "events": [[2, "Late"]]})",
-                                    R"("clip": {"curves": [{"property": "active", "keys": [[1, 0], [0, 1]]}]})",
-                                    R"("clip": {"curves": [{"property": "active", "keys": [[0, 1, 2, 3, 4, 5]]}]})"})
+    for (const std::string state :
+         {R"("next": "Nowhere")", R"("clip": {"loop": true})", R"("clip": {"duration": 1, "events": [[2, "Late"]]})",
+          R"("clip": {"curves": [{"property": "active", "keys": [[1, 0], [0, 1]]}]})",
+          R"("clip": {"curves": [{"property": "active", "keys": [[0, 1, 2, 3, 4, 5]]}]})"})
         EXPECT_THROW(Make(R"("states": [{"name": "A", )" + state + "}]"), ContentError) << state;
 }
 
 TEST_F(AnimatorTest, ASingleClipPlaysStopsAndRewinds) {
-    auto& animation = Make<Animation>(R"("speed": 2, "clip": {"curves": [{"component": "Puppet", "property": "alpha", "keys": [[0, 0], [1, 1]]}]})");
+    auto& animation = Make<Animation>(
+        R"("speed": 2, "clip": {"curves": [{"component": "Puppet", "property": "alpha", "keys": [[0, 0], [1, 1]]}]})");
     StepSeconds(0.25);
     animation.Stop();
     StepSeconds(1);

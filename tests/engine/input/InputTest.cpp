@@ -15,7 +15,8 @@ protected:
         std::vector<std::string> seen;
         while (frames-- > 0) {
             Step();
-            seen.push_back(fmt::format("{}{}{}{}", Input::WasPointerPressed() ? "pressed " : "", Input::IsPointerHeld() ? "held " : "",
+            seen.push_back(fmt::format("{}{}{}{}", Input::WasPointerPressed() ? "pressed " : "",
+                                       Input::IsPointerHeld() ? "held " : "",
                                        Input::WasPointerReleased() ? "released " : "", Input::PointerPosition().x));
         }
         return seen;

@@ -51,7 +51,8 @@ TEST_F(DrawingTest, CamerasDrawTheirLayersInOrderOfDepth) {
     first.cullingMask = LayerMask::Of({"Default"});
     first.backgroundColor = Blue;
     auto& second = Add(R"({"position": [0, 0, -10], "components": [
-        {"type": "Camera", "orthographic": true, "depth": 1, "clear": "Depth", "cullingMask": ["UI"]}]})").RequireComponent<Camera>();
+        {"type": "Camera", "orthographic": true, "depth": 1, "clear": "Depth", "cullingMask": ["UI"]}]})")
+                       .RequireComponent<Camera>();
     AddSquare(Red, 0);
     AddSquare(Green, 5).Owner().SetLayer(*Layers::IndexOf("UI"));
     EXPECT_THAT(SeenAt(0, 0), IsNear(Green));
@@ -107,7 +108,8 @@ TEST_F(DrawingTest, OwnMaterialsAndPropertyBlocksAffectOneRenderer) {
     squares[1]->SetPropertyBlock(block);
     shared->SetMainColor(Blue);
 
-    EXPECT_THAT((std::array{SeenAt(-2, 0), SeenAt(0, 0), SeenAt(2, 0)}), ElementsAre(IsNear(Red), IsNear(Green), IsNear(Blue)));
+    EXPECT_THAT((std::array{SeenAt(-2, 0), SeenAt(0, 0), SeenAt(2, 0)}),
+                ElementsAre(IsNear(Red), IsNear(Green), IsNear(Blue)));
     squares[0]->SetSharedMaterial(shared);
     EXPECT_NE(squares[0]->OwnMaterial(), shared);
 }
@@ -119,16 +121,21 @@ TEST_F(DrawingTest, AShaderThatDoesNotCompileIsNamedOnceAndTheRestIsDrawn) {
     AddSquare(Red, 0);
     for (int frame = 0; frame < 2; ++frame)
         EXPECT_THAT(SeenAt(0, 0), IsNear(Red));
-    EXPECT_THAT(log.TakeExceptions(), ElementsAre(AllOf(HasSubstr("Broken.shader"), HasSubstr(":3("), HasSubstr("missing"))));
+    EXPECT_THAT(log.TakeExceptions(),
+                ElementsAre(AllOf(HasSubstr("Broken.shader"), HasSubstr(":3("), HasSubstr("missing"))));
 }
 
 TEST_F(DrawingTest, ALineShowsItsGradientAndATrailFadesBehindItsObject) {
-    auto& line = Add(R"({"position": [0, 3, 0], "components": [{"type": "LineRenderer", "positions": [[-4, 0, 0], [4, 0, 0]],
-        "startWidth": 1, "endWidth": 1, "colorGradient": {"keys": [[0, "#ff0000"], [0.5, "#00ff00"], [1, "#ff0000"]]}}]})").RequireComponent<LineRenderer>();
+    auto& line =
+        Add(R"({"position": [0, 3, 0], "components": [{"type": "LineRenderer", "positions": [[-4, 0, 0], [4, 0, 0]],
+        "startWidth": 1, "endWidth": 1, "colorGradient": {"keys": [[0, "#ff0000"], [0.5, "#00ff00"], [1, "#ff0000"]]}}]})")
+            .RequireComponent<LineRenderer>();
     line.SetEndColor(Blue);
-    EXPECT_THAT((std::array{SeenAt(-3.95f, 3), SeenAt(0, 3), SeenAt(3.95f, 3)}), ElementsAre(IsNear(Red, 8), IsNear(Green, 8), IsNear(Blue, 8)));
+    EXPECT_THAT((std::array{SeenAt(-3.95f, 3), SeenAt(0, 3), SeenAt(3.95f, 3)}),
+                ElementsAre(IsNear(Red, 8), IsNear(Green, 8), IsNear(Blue, 8)));
 
-    SceneObject& trail = Add(R"({"components": [{"type": "TrailRenderer", "time": 0.5, "startWidth": 1, "endWidth": 1}]})");
+    SceneObject& trail =
+        Add(R"({"components": [{"type": "TrailRenderer", "time": 0.5, "startWidth": 1, "endWidth": 1}]})");
     Step();
     trail.GetTransform().SetPosition({4, 0, 0});
     Step();

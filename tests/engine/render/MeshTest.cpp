@@ -44,7 +44,8 @@ TEST_F(MeshTest, AModelComesBackInOurSpace) {
 
 TEST_F(MeshTest, BonesBecomeObjectsThatMoveTheirPartsOnScreenAndWhenBaked) {
     WriteContent("Arm.glb", tools::EncodeGlb(Arm()));
-    const SceneObject& original = Add(R"({"position": [0, -1, 0], "components": [{"type": "SkinnedMeshRenderer", "mesh": "Arm",
+    const SceneObject& original =
+        Add(R"({"position": [0, -1, 0], "components": [{"type": "SkinnedMeshRenderer", "mesh": "Arm",
         "materials": [{"shader": "Shaders/Unlit", "colors": {"_Color": "#ff0000"}}, "Materials/Unlit"]}]})");
     EXPECT_THAT(SeenAt(-2, -1), IsNear(Red));
     EXPECT_THAT(SeenAt(3, -1), IsNear(Color::White()));
@@ -71,9 +72,11 @@ TEST_F(MeshTest, DamagedModelsAreNamed) {
     overlong.replace(overlong.find("\"count\":6"), 9, "\"count\":9");
     overlong.replace(overlong.rfind("\"count\":6"), 9, "\"count\":9");
 
-    for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() - 40), overlong, tools::EncodeGlb(strayIndex), tools::EncodeGlb(strayBone)}) {
+    for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() - 40), overlong,
+                                     tools::EncodeGlb(strayIndex), tools::EncodeGlb(strayBone)}) {
         WriteContent("Bad.glb", bytes);
-        EXPECT_THAT([] { static_cast<void>(Resources::Load<Mesh>("Bad")); }, ThrowsMessage<ContentError>(HasSubstr("Bad.glb")));
+        EXPECT_THAT([] { static_cast<void>(Resources::Load<Mesh>("Bad")); },
+                    ThrowsMessage<ContentError>(HasSubstr("Bad.glb")));
     }
 }
 

@@ -7,7 +7,9 @@ namespace {
 class ParticleSystemTest : public RenderTest {
 protected:
     ParticleSystem& AddSystem(const std::string& fields) {
-        return Add(R"({"components": [{"type": "ParticleSystem", "materials": ["Materials/Transparent"], )" + fields + "}]}").RequireComponent<ParticleSystem>();
+        return Add(R"({"components": [{"type": "ParticleSystem", "materials": ["Materials/Transparent"], )" + fields +
+                   "}]}")
+            .RequireComponent<ParticleSystem>();
     }
 };
 
@@ -57,8 +59,10 @@ TEST_F(ParticleSystemTest, StoppingLetsParticlesLiveOutAndReachesTheSystemsBelow
 
 TEST_F(ParticleSystemTest, ParticlesFlyInTheirSpaceAtTheirObjectsScale) {
     for (const auto& [space, x] : {std::pair("Local", 3.0f), std::pair("World", 0.0f)}) {
-        ParticleSystem& system = AddSystem(R"("loop": false, "bursts": [[0, 1]], "lifetime": 2, "angle": 0, "speed": 2, "size": 0.25,
-            "gravity": [0, -1, 0], "colors": ["#00ff00"], "alphaOverLife": [1, 0], "space": ")" + std::string(space) + '"');
+        ParticleSystem& system =
+            AddSystem(R"("loop": false, "bursts": [[0, 1]], "lifetime": 2, "angle": 0, "speed": 2, "size": 0.25,
+            "gravity": [0, -1, 0], "colors": ["#00ff00"], "alphaOverLife": [1, 0], "space": ")" +
+                      std::string(space) + '"');
         system.GetTransform().SetLocalScale(Vector3(2));
         Step();
         system.GetTransform().SetPosition({3, 0, 0});

@@ -24,7 +24,9 @@ protected:
         return Instantiate(Resources::RequireTemplate(path));
     }
 
-    static Texel SeenAt(float x, float y) { return Screenshot().At(static_cast<int>(x * 10 + 50), static_cast<int>(y * 10 + 50)); }
+    static Texel SeenAt(float x, float y) {
+        return Screenshot().At(static_cast<int>(x * 10 + 50), static_cast<int>(y * 10 + 50));
+    }
 
 private:
     int added = 0;

@@ -20,7 +20,8 @@ TEST_F(TextureTest, APictureKeepsItsBottomRowFromTheFileToTheScreenAndBack) {
     WriteContent("Lossless.png", RedBelowBlue(32).EncodePng());
     WriteContent("Lossy.jpg", RedBelowBlue(32).EncodeJpeg(100));
     for (const std::string path : {"Lossless", "Lossy"}) {
-        SceneObject& sprite = Add(R"({"components": [{"type": "SpriteRenderer", "size": 4, "texture": ")" + path + "\"}]}");
+        SceneObject& sprite =
+            Add(R"({"components": [{"type": "SpriteRenderer", "size": 4, "texture": ")" + path + "\"}]}");
         EXPECT_THAT(SeenAt(0, -1), IsNear(Red));
         EXPECT_THAT(SeenAt(0, 1), IsNear(Blue));
         sprite.DestroyNow();
@@ -99,18 +100,24 @@ TEST_F(TextureTest, WritesBeforeAndAfterTheFirstUseBothShow) {
 
 TEST_F(TextureTest, UndecodablePicturesAreNamed) {
     const std::string png = RedBelowBlue(64).EncodePng();
-    for (const std::string& bytes : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2), std::string("\xff\xd8 junk")}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2), std::string("\xff\xd8 junk")}) {
         WriteContent("Bad.png", bytes);
-        EXPECT_THAT([] { static_cast<void>(Resources::Load<Texture>("Bad")); }, ThrowsMessage<ContentError>(HasSubstr("Bad.png")));
-        EXPECT_THAT([&] { Texture::FromFile(ContentFolder() / "Bad.png"); }, ThrowsMessage<ContentError>(HasSubstr("Bad.png")));
+        EXPECT_THAT([] { static_cast<void>(Resources::Load<Texture>("Bad")); },
+                    ThrowsMessage<ContentError>(HasSubstr("Bad.png")));
+        EXPECT_THAT([&] { Texture::FromFile(ContentFolder() / "Bad.png"); },
+                    ThrowsMessage<ContentError>(HasSubstr("Bad.png")));
     }
 }
 
 TEST_F(TextureTest, FaultyShaderFilesAreNamedWithTheirLine) {
-    for (const std::string line : {"#pragma blend Softly", "#pragma glow On", "#include \"Nowhere.glsl\"", "#include \"Bad.shader\"",
-                                   "uniform mat4 _Matrix;", "uniform vec3 _Short = vec3(1, 2);"}) {
+    for (const std::string line :
+         {"#pragma blend Softly", "#pragma glow On", "#include \"Nowhere.glsl\"", "#include \"Bad.shader\"",
+          "uniform mat4 _Matrix;", "uniform vec3 _Short = vec3(1, 2);"}) {
         WriteContent("Bad.shader", "// A comment.\n" + line + "\n#pragma fragment\n");
-        EXPECT_THAT([] { static_cast<void>(Resources::Load<Shader>("Bad")); }, ThrowsMessage<ContentError>(HasSubstr("Bad.shader: line 2"))) << line;
+        EXPECT_THAT([] { static_cast<void>(Resources::Load<Shader>("Bad")); },
+                    ThrowsMessage<ContentError>(HasSubstr("Bad.shader: line 2")))
+            << line;
     }
 }
 
@@ -120,7 +127,8 @@ TEST_F(TextureTest, EveryShippedShaderCompilesWithAndWithoutSkinAndTextures) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".shader")
             continue;
-        const auto shader = Resources::Require<Shader>(entry.path().lexically_relative(root).replace_extension().string());
+        const auto shader =
+            Resources::Require<Shader>(entry.path().lexically_relative(root).replace_extension().string());
         for (const Shader::Variant variant : {Shader::Variant{false, 0}, {false, ~0u}, {true, 0}, {true, ~0u}})
             compiled += shader->Program(variant) != nullptr;
     }
