@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/container/resources/EngineFluentDescriptor.h"
 #include "core/services/AdvertisingContracts.h"
 #include "core/services/AnalyticsContracts.h"
-#include "core/services/EngineFluentDescriptor.h"
 #include "core/services/PlatformContracts.h"
 #include "core/services/SoundContracts.h"
 

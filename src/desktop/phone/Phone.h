@@ -3,6 +3,7 @@
 #include "desktop/phone/ActivityStandIn.h"
 #include "desktop/phone/AttributionStandIn.h"
 #include "desktop/phone/DeviceStandIn.h"
+#include "desktop/phone/FoundationStandIn.h"
 #include "desktop/phone/LocationStandIn.h"
 #include "desktop/phone/MediationStandIn.h"
 #include "desktop/phone/NetworkStandIn.h"
@@ -19,6 +20,7 @@ public:
 
     JavaThread thread;
     ActivityStandIn activity{thread};
+    FoundationStandIn foundation{thread};
     NetworkStandIn network{thread};
     DeviceStandIn device{thread, network};
     LocationStandIn location{thread};

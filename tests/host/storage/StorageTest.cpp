@@ -1,0 +1,210 @@
+#include "base/Files.h"
+#include "desktop/phone/Phone.h"
+#include "engine/app/Preferences.h"
+#include "engine/math/Math.h"
+#include "host/storage/DataModelSingleton.h"
+#include "host/storage/FileSystemDataSource.h"
+#include "host/storage/KeyValueDataSource.h"
+#include "host/storage/StorageServicePlugin.h"
+#include "tests/support/EngineTest.h"
+
+namespace brisklane::tests {
+namespace {
+
+using namespace host;
+using namespace std::string_literals;
+using enum DataSourceBackupMode;
+using testing::HasSubstr;
+
+struct Player : DataModelSingleton<Player> {
+    int coins = 0;
+    bool failsToSave = false;
+
+    static void Describe(TypeBuilder<Player>& type) { type.Field("coins", &Player::coins); }
+    void OnBeforeSave() override {
+        if (failsToSave)
+            throw Error("broken");
+    }
+};
+
+struct Look : DataModel {
+    Color tint{0.5f, 0.25f, 1, 1};
+    std::vector<int> slots{1, 2};
+    std::shared_ptr<Look> next;
+
+    static void Describe(TypeBuilder<Look>& type) {
+        type.Field("tint", &Look::tint).Field("slots", &Look::slots).Field("next", &Look::next);
+    }
+};
+
+struct GiftPlugin final : IAppHostPlugin {
+    AppHostLayer Layer() const override { return AppHostLayer::Default; }
+    void Setup(IAppHostBuilder&) override {}
+    Task<> ConfigureAsync(IAppHost&) override { return {}; }
+    Task<> RunAsync(IAppHost&) override {
+        Player::Instance()->coins += 100;
+        return {};
+    }
+};
+
+struct StorageTest : EngineTest {
+    void RunHost(std::shared_ptr<IAppHostPlugin> plugin = nullptr) {
+        runtime->Attach<desktop::Phone>();
+        Await(AppHost::CreateDefault()->AddPlugin(std::move(plugin)).Build()->RunAsync());
+    }
+    template <class T>
+    auto FileSource(DataSourceBackupMode mode,
+                    std::shared_ptr<ISerializer> serializer = std::make_shared<BsonSerializer>()) {
+        return std::make_shared<FileSystemDataSource<T>>(file, std::make_shared<CommonFileSystemStorage>(), serializer,
+                                                         StorageScope::Local, mode);
+    }
+
+    std::filesystem::path file = DataFolder() / "Roaming/Player.dat";
+    std::filesystem::path backup = DataFolder() / "Roaming/Player_bak.dat";
+};
+
+TEST_F(StorageTest, AHostSavesOnPauseAndARestartSurvivesADamagedFile) {
+    RunHost(std::make_shared<GiftPlugin>());
+    Application::SetPaused(true);
+    EXPECT_EQ(ReadFile(file), "\x10\0\0\0\x10"
+                              "coins\0\x64\0\0\0\0"s);
+    EXPECT_FALSE(exists(backup));
+    Application::SetPaused(false);
+    Player::Instance()->coins = 150;
+    StopRuntime();
+
+    ReplaceFile(file, ReadFile(file)->substr(0, 9));
+    StartRuntime();
+    RunHost();
+    EXPECT_EQ(Player::Instance()->coins, 100);
+    EXPECT_TRUE(log.Contains("Failed to deserialize object from file '" + file.string() + "'. See below for details."));
+}
+
+TEST_F(StorageTest, ScopesLieInTheDevicesFolders) {
+    EXPECT_THROW(Player::Instance(), InvalidOperationError);
+    RunHost();
+    StorageServiceGeneric generic;
+    for (IStorageService* service : {&AppHost::Instance()->StorageService(), static_cast<IStorageService*>(&generic)}) {
+        EXPECT_EQ(service->GetScopeLocation(StorageScope::Local), DataFolder() / "Local");
+        EXPECT_EQ(service->GetScopeLocation(StorageScope::Cache), Application::TemporaryCachePath());
+        EXPECT_THAT([&] { return service->GetScopeLocation(StorageScope::Undefined); },
+                    testing::ThrowsMessage<NotImplementedError>(testing::EndsWith("'$Undefined'")));
+    }
+}
+
+TEST_F(StorageTest, AClosedModelNoLongerSpeaksForItsSource) {
+    const auto source = FileSource<Look>(KeepPreviousCopy);
+    source->Load();
+    const auto old = source->Model();
+    old->Close();
+    source->Load();
+    EXPECT_FALSE(old->Save());
+    old->Close();
+    EXPECT_TRUE(source->IsLoaded());
+    EXPECT_FALSE(exists(backup));
+    source->Delete();
+
+    RunHost();
+    const auto first = Player::Instance();
+    first->coins = 5;
+    first->Close();
+    const auto second = Player::Instance();
+    first->Close();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Player::Instance(), second);
+    EXPECT_EQ(second->coins, 5);
+}
+
+TEST_F(StorageTest, AFileSourceKeepsThePreviousVersionAndDeletesAllThree) {
+    const auto source = FileSource<Player>(KeepPreviousCopy);
+    EXPECT_FALSE(source->Save() || source->IsExists());
+    source->Load();
+    for (const int coins : {1, 2, 3}) {
+        source->Model()->coins = coins;
+        EXPECT_TRUE(source->Save());
+    }
+    EXPECT_EQ(source->Peek(DataSourceFileKind::Backup)->coins, 2);
+    EXPECT_FALSE(source->Exists(DataSourceFileKind::Temp));
+    EXPECT_THROW(source->Storage().MoveFile(file, backup), IoError);
+
+    source->Delete(DataSourceFileKind::Actual);
+    EXPECT_TRUE(source->IsExists());
+    source->Delete();
+    EXPECT_TRUE(is_empty(file.parent_path()) && source->IsLoaded());
+}
+
+TEST_F(StorageTest, AFailedSaveIsReportedAndSparesTheOnlyCopy) {
+    const auto source = FileSource<Look>(Disabled);
+    source->Load();
+    ASSERT_TRUE(source->Save());
+    const auto saved = ReadFile(file);
+    source->Model()->next = source->Model();
+    EXPECT_FALSE(source->Save());
+    source->Model()->next = nullptr;
+    EXPECT_EQ(ReadFile(file), saved);
+    EXPECT_TRUE(log.Contains("Failed to serialize object to file"));
+
+    // This device takes every write, and refuses the flush.
+    remove(file);
+    std::filesystem::create_symlink("/dev/null", file);
+    EXPECT_FALSE(source->Save());
+    EXPECT_TRUE(log.Contains("Failed to save file"));
+}
+
+TEST_F(StorageTest, AnEntryHoldsJsonOrBase64AndUnreadableDataGivesAFreshModel) {
+    const auto source = DataSourceFactory().CreateDefaultKeyValueDataSource<Look>("look");
+    source->Load();
+    source->DataModel<Look>()->slots = {7};
+    source->Close(true);
+    EXPECT_EQ(Preferences::Current().GetString("look"),
+              R"({"tint":{"r":0.5,"g":0.25,"b":1.0,"a":1.0},"slots":[7],"next":null})");
+    source->Load();
+    EXPECT_EQ(source->DataModel<Look>()->slots, std::vector{7});
+
+    source->Close(false);
+    Preferences::Current().SetString("look", R"({"slots":[7],"tint":{"r":1}})");
+    source->Load();
+    EXPECT_EQ(source->DataModel<Look>()->slots.size(), 2u);
+    EXPECT_TRUE(log.Contains("Failed to deserialize object from data by key 'look'. See below for details."));
+
+    const auto memory = std::make_shared<InMemoryKeyValueStorage>();
+    memory->Set("player", "EAAAABBjb2lucwBkAAAAAA==");
+    EXPECT_EQ(KeyValueDataSource<Player>("player", memory, std::make_shared<BsonSerializer>()).Peek()->coins, 100);
+    EXPECT_FALSE(KeyValueDataSource<Player>("player", memory, std::make_shared<ISerializer>()).Peek());
+    EXPECT_TRUE(log.Contains("Unsupported serializer type: brisklane.host.ISerializer"));
+    EXPECT_THROW(KeyValueDataSource<Player>("   ", memory, std::make_shared<BsonSerializer>()), ArgumentNullError);
+}
+
+TEST_F(StorageTest, AJsonFileMayBeginWithAByteOrderMark) {
+    std::string wide = "\xff\xfe";
+    for (const char letter : R"({"coins":4})"s)
+        wide += {letter, '\0'};
+    for (const std::string& bytes : {"\xef\xbb\xbf{\"coins\":4}"s, wide}) {
+        ReplaceFile(file, bytes);
+        EXPECT_EQ(
+            FileSource<Player>(Disabled, std::make_shared<JsonTextSerializer>())->Peek(DataSourceFileKind::Temp)->coins,
+            4);
+    }
+}
+
+TEST_F(StorageTest, TheHubKnowsItsSourcesAndSavesThemAllWhateverFails) {
+    DataSourceHub hub;
+    DataSourceFactory factory;
+    for (const char* name : {"a", "b", "c"}) {
+        hub.Add(factory.CreateDefaultKeyValueDataSource<Player>(name, name));
+        hub[name]->Load();
+    }
+    const auto twin = factory.CreateDefaultKeyValueDataSource<Player>("a", "a");
+    EXPECT_THROW(hub.Add(twin), ArgumentError);
+    EXPECT_FALSE(hub.Remove(*twin));
+    EXPECT_FALSE(hub.GetDataSource<Look>());
+    EXPECT_THROW(static_cast<void>(hub.GetDataSource<Look>("a")), InvalidCastError);
+
+    hub["b"]->DataModel<Player>()->failsToSave = true;
+    EXPECT_THAT([&] { hub.SaveAll(); },
+                testing::ThrowsMessage<AggregateError>(HasSubstr("in method 'SaveAll'. (broken)")));
+    EXPECT_TRUE(hub["a"]->IsExists() && !hub["b"]->IsExists() && hub["c"]->IsExists());
+}
+
+} // namespace
+} // namespace brisklane::tests
