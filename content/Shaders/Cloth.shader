@@ -16,8 +16,10 @@ varying float vTone;
 #pragma vertex
 void main() {
     vec3 normal = PlaceCloth();
-    float upright = abs(dot(normal, normalize(uModel[1].xyz)));
-    vTone = LevelTone + 0.12 * dot(aUv - 0.5, vTowardLight) - 0.2 * (1.0 - upright) - 0.2 * (1.0 - length(normal));
+    float faceUp = dot(normal, normalize(uModel[1].xyz));
+    float bend = 1.0 - length(normal);
+    float underBend = bend * clamp(3.0 * faceUp, 0.0, 1.0);
+    vTone = LevelTone + 0.12 * dot(aUv - 0.5, vTowardLight) - 0.2 * (1.0 - abs(faceUp)) - 0.16 * bend - 0.6 * underBend;
 }
 
 #pragma fragment

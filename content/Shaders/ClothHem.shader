@@ -14,7 +14,7 @@ void main() {
     vec3 normal = PlaceCloth();
     vIsCloth = aColor.a;
     // A later fold takes this shadow along; it fades as it leaves the ground.
-    vFoldShadow = aColor.r * max(dot(normal, normalize(uModel[1].xyz)), 0.0);
+    vFoldShadow = aColor.r * max(2.0 * dot(normal, normalize(uModel[1].xyz)) - 1.0, 0.0);
 }
 
 #pragma fragment
@@ -27,7 +27,7 @@ void main() {
     float rim = cover * smoothstep(-0.25 - pixel, -0.1, outside);
 
     float beside = 1.0 - smoothstep(-1.6, 2.4, OutlineDistance(texture(_DetailMap, weave + 0.008 * vTowardLight)));
-    float underFold = vFoldShadow * vFoldShadow * (1.0 - smoothstep(-2.5, 0.5, outside));
+    float underFold = smoothstep(0.0, 1.0, vFoldShadow) * (1.0 - smoothstep(-2.5, 0.5, outside));
     float shadow = 0.3 * mix(underFold, beside, vIsCloth) * (1.0 - cover);
 
     vec3 rimColor = mix(Dye(_Color.rgb, details) * vec3(0.74, 0.72, 0.8), vec3(1), 0.75 * _FlashImpact);

@@ -27,7 +27,7 @@ struct Vertex {
     glm::vec2 folded; ///< Where the folds so far put it, were they sharp.
     float height = 0;
     std::map<History, float> weights{{0, 1.0f}};
-    /// Not cloth but the shadow beside a fold: from 1 at the hinge down to 0.
+    /// Not cloth but the shadow beside a fold: from 1 under the bend out to 0.
     std::optional<float> shadow;
 };
 
@@ -201,9 +201,9 @@ private:
             for (std::uint32_t& index : face) {
                 const auto [entry, isNew] = copies.try_emplace(index, vertices.size());
                 if (const Vertex source = vertices[index]; isNew) {
-                    const float flat = std::clamp(4 * (source.weights.at(0) - 0.5f), 0.0f, 1.0f);
-                    const float depth = std::clamp(1 - OnFlap(fold, source) / width, 0.0f, 1.0f);
-                    vertices.push_back({.rest = source.rest, .folded = source.rest, .shadow = depth * std::sqrt(flat)});
+                    const float flat = std::clamp(2 * source.weights.at(0) - 1, 0.0f, 1.0f);
+                    const float depth = std::clamp(0.6f - 0.6f * OnFlap(fold, source) / width, 0.0f, 1.0f);
+                    vertices.push_back({.rest = source.rest, .folded = source.rest, .shadow = depth * flat});
                 }
                 index = entry->second;
             }
