@@ -7,20 +7,18 @@ uniform float _FlashImpact = 0.0;
 uniform float _UseDrapedIntensity = 1.0; // Shows the creases that have not been ironed yet.
 
 uniform sampler2D _DetailMap;       // Shade / 2, trim, white, distance inside the outline.
-uniform sampler2D _DrapedHeightMap; // How far the creases drag the weave (rg), and their height (a).
+uniform sampler2D _DrapedHeightMap; // The creases: normal (rg), drag on the weave (b), height (a).
 uniform sampler2D _DrawMaskTex = black; // How well ironed (r).
 
 varying vec2 vUv;
 varying vec2 vTowardLight; // Along the cloth, in the directions of vUv.
 
 #ifdef VERTEX
-// The hem pass must land on exactly the depths of the first.
-invariant gl_Position;
-
 // Returns the cloth's normal, which skinning shortens to nothing at the tip of a fold.
-vec3 PlaceCloth() {
+vec3 PlaceCloth(float towardCamera) {
     mat4 toWorld = ObjectToWorld();
-    gl_Position = uViewProjection * (toWorld * vec4(aPosition, 1));
+    vec3 position = (toWorld * vec4(aPosition, 1)).xyz;
+    gl_Position = uViewProjection * vec4(position + towardCamera * normalize(uCameraPosition - position), 1);
     vUv = aUv;
 
     // Creases show best in grazing light, so only the light's bearing is kept.
@@ -35,13 +33,9 @@ float Crumpled() {
     return _UseDrapedIntensity * smoothstep(0.0, 0.55, 1.0 - texture(_DrawMaskTex, vUv).r);
 }
 
-vec2 WeaveShift() {
-    return texture(_DrapedHeightMap, vUv).rg * 2.0 - 1.0;
-}
-
 // Seams, prints and the outline all wander with the creases and straighten under the iron.
-vec2 Weave(vec2 shift, float crumpled) {
-    return vUv + shift * (0.02 * crumpled);
+vec2 Weave(vec4 crease, float crumpled) {
+    return vUv + vec2(0.011, -0.015) * ((crease.b - 0.5) * crumpled);
 }
 
 // In hundredths of the map; negative on the cloth.

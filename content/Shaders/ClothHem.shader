@@ -11,22 +11,27 @@ varying float vFoldShadow;
 
 #pragma vertex
 void main() {
-    vec3 normal = PlaceCloth();
+    vec3 normal = PlaceCloth(0.002);
     vIsCloth = aColor.a;
+    // No fold shows while the garment is being ironed, so its shadows are not worth rasterising.
+    if (vIsCloth == 0.0 && _UseDrapedIntensity > 0.0)
+        gl_Position = vec4(0, 0, 2, 1);
     // A later fold takes this shadow along; it fades as it leaves the ground.
     vFoldShadow = aColor.r * max(2.0 * dot(normal, normalize(uModel[1].xyz)) - 1.0, 0.0);
 }
 
 #pragma fragment
 void main() {
-    vec2 weave = Weave(WeaveShift(), Crumpled());
+    vec2 weave = Weave(texture(_DrapedHeightMap, vUv), Crumpled());
     vec4 details = texture(_DetailMap, weave);
     float outside = OutlineDistance(details);
     float pixel = min(70.0 * (length(dFdx(vUv)) + length(dFdy(vUv))), 1.0);
     float cover = vIsCloth * clamp(0.5 - (outside - 0.15) / pixel, 0.0, 1.0);
     float rim = cover * smoothstep(-0.25 - pixel, -0.1, outside);
 
-    float beside = 1.0 - smoothstep(-1.6, 2.4, OutlineDistance(texture(_DetailMap, weave + 0.008 * vTowardLight)));
+    // The shadow reaches farther down and to the right of the screen, away from the light.
+    float lee = dot(vec2(dFdx(outside), dFdy(outside)), vec2(0.45, -0.6)) / pixel;
+    float beside = 1.0 - smoothstep(-1.6, 2.0, outside - clamp(lee, -0.7, 0.7));
     float underFold = smoothstep(0.0, 1.0, vFoldShadow) * (1.0 - smoothstep(-2.5, 0.5, outside));
     float shadow = 0.3 * mix(underFold, beside, vIsCloth) * (1.0 - cover);
 

@@ -3,16 +3,19 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <functional>
 #include <map>
 
 namespace brisklane::tools {
 namespace {
 
-constexpr int GridCells = 24;
-/// How far the mesh reaches past the outline, to leave room for the shadow.
-constexpr float MeshMargin = 3.5f;
-/// How far inside the mesh's outline the cloth's can be drawn, when creases drag it.
-constexpr float HemWidth = 1.8f;
+/// Few, since a software rasteriser pays for every edge, but enough for a stain to find a vertex within its reach.
+constexpr int GridCells = 8;
+/// How far creases drag the outline.
+constexpr float Drag = 1.0f;
+/// The distances from the outline between which the rim and the shadow are drawn.
+constexpr float HemInside = -0.4f - Drag;
+constexpr float HemOutside = 2.8f;
 /// The room between two layers of a stack, in canvas units like every length in this file.
 constexpr float LayerGap = 0.7f;
 constexpr float WorldScale = CanvasWorldSize / CanvasSize;
@@ -53,26 +56,30 @@ glm::vec3 ToLocal(glm::vec2 point, float height) {
     return {local.x, height * WorldScale, local.y};
 }
 
-void Triangulate(const Face& face, std::vector<std::uint32_t>& indices) {
-    for (size_t i = 2; i < face.size(); ++i)
-        indices.insert(indices.end(), {face[0], face[i - 1], face[i]});
-}
-
 class Rigger {
 public:
     explicit Rigger(const Canvas<ClothTexel>& cloth) : cloth(cloth) {
         rig.joints = {{"Spin", -1, {}}, {"Slide", FoldingRig::SpinJoint, {}}};
         LayGrid();
+        const Canvas<int> lattice(100);
+        lattice.ForEach([&](int x, int y) {
+            if (cloth.Sample(lattice.Centre(x, y)).edge < 0.5f)
+                samples.push_back(lattice.Centre(x, y));
+        });
     }
 
-    void Apply(const Fold& fold) {
+    void Apply(const Fold& fold, bool isLast) {
         const History bit = 1u << rig.hinges.size();
         Cut(fold, 0);
         const float hingeHeight = HingeHeight(fold);
         // Skinning across this band, from staying to turning, bends the cloth into half an ellipse.
         const float band = 1.9f + 0.35f * hingeHeight;
-        for (const float share : {-1.0f, -0.36f, 0.36f, 1.0f})
-            Cut(fold, share * band);
+        Cut(fold, -band);
+        Cut(fold, band);
+        if (isLast) { // Only this bend is seen from the side, in the wardrobe.
+            Cut(fold, -0.36f * band);
+            Cut(fold, 0.36f * band);
+        }
 
         const size_t turning = vertices.size();
         LeaveShadow(fold, band);
@@ -96,26 +103,25 @@ public:
         hingeJoints.push_back({.name = fmt::format("Fold{}", hingeJoints.size() + 1),
                                .position = ToLocal(fold.at, hingeHeight),
                                .yaw = glm::degrees(std::atan2(axis.x, axis.z))});
-        MeasureStack(rig.hinges.emplace_back());
+        rig.hinges.push_back(FoldSamples(fold));
     }
 
     FoldingRig Finish() && {
-        for (const Vertex& vertex : vertices)
-            Emit(vertex);
+        std::vector<Face> clothFaces;
+        std::vector<Face> hemFaces;
         for (const Face& face : faces) {
-            const bool isShadow = vertices[face[0]].shadow.has_value();
-            if (!isShadow)
-                Triangulate(face, rig.cloth.indices);
-            if (isShadow || TouchesHem(face))
-                Triangulate(face, rig.hemIndices);
+            if (!TexelsOf(face, -CanvasSize, Drag).empty())
+                (vertices[face[0]].shadow ? hemFaces : clothFaces).push_back(face);
+            if (!vertices[face[0]].shadow)
+                hemFaces.push_back(HemOf(face));
         }
+        rig.cloth = MakeMesh("Cloth", clothFaces);
+        rig.hem = MakeMesh("Hem", hemFaces);
         return std::move(rig);
     }
 
 private:
-    [[nodiscard]] bool IsCloth(const Vertex& vertex) const {
-        return !vertex.shadow && cloth.Sample(vertex.rest).edge < 0.5f;
-    }
+    using Crossings = std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t>;
 
     void LayGrid() {
         constexpr float Cell = CanvasSize / GridCells;
@@ -128,61 +134,85 @@ private:
         };
         for (int y = 0; y < GridCells; ++y) {
             for (int x = 0; x < GridCells; ++x) {
-                const glm::vec2 min = CanvasCorner + glm::vec2(x, y) * Cell;
-                if (EdgeRange(min, min + Cell).first < MeshMargin)
-                    faces.push_back({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
+                const Face face{corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)};
+                if (!TexelsOf(face, -CanvasSize, HemOutside).empty())
+                    faces.push_back(face);
             }
         }
     }
 
-    [[nodiscard]] std::pair<float, float> EdgeRange(glm::vec2 min, glm::vec2 max) const {
-        std::pair range{CanvasSize, -CanvasSize};
-        cloth.ForEachIn(min, max, [&](int x, int y) {
-            range = {std::min(range.first, cloth.At(x, y).edge), std::max(range.second, cloth.At(x, y).edge)};
-        });
-        return range;
-    }
-
-    [[nodiscard]] bool TouchesHem(const Face& face) const {
+    /// The texels of a face whose distance from the outline is in a range.
+    [[nodiscard]] std::vector<glm::ivec2> TexelsOf(const Face& face, float least, float most) const {
         glm::vec2 min = vertices[face[0]].rest;
         glm::vec2 max = min;
         for (const std::uint32_t index : face) {
             min = glm::min(min, vertices[index].rest);
             max = glm::max(max, vertices[index].rest);
         }
-        return EdgeRange(min, max).second > -HemWidth;
+        std::vector<glm::ivec2> texels;
+        cloth.ForEachIn(min, max, [&](int x, int y) {
+            if (cloth.At(x, y).edge > least && cloth.At(x, y).edge < most)
+                texels.emplace_back(x, y);
+        });
+        return texels;
     }
 
-    /// Splits the faces along a line parallel to the fold, through all layers. Neighbours share the new vertices.
-    void Cut(const Fold& fold, float out) {
-        const auto offset = [&](std::uint32_t index) {
-            const float distance = OnFlap(fold, vertices[index]) - out;
-            return std::abs(distance) < 0.01f ? 0.0f : distance;
-        };
-        std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> crossings;
-        const auto crossing = [&](std::uint32_t a, std::uint32_t b) {
-            const auto [entry, isNew] = crossings.try_emplace(std::minmax(a, b), vertices.size());
-            if (isNew)
-                vertices.push_back(Mix(vertices[a], vertices[b], offset(a) / (offset(a) - offset(b))));
-            return entry->second;
-        };
+    /// The strip of a face that the hem passes through; empty if there is none.
+    Face HemOf(Face face) {
+        const std::vector<glm::ivec2> texels = TexelsOf(face, HemInside, HemOutside);
+        if (texels.empty())
+            return {};
+        glm::vec2 outward(1e-3f, 0);
+        for (const glm::ivec2& texel : texels) {
+            const float here = cloth.At(texel.x, texel.y).edge;
+            outward +=
+                glm::vec2(cloth.Clamped(texel.x + 1, texel.y).edge, cloth.Clamped(texel.x, texel.y + 1).edge) - here;
+        }
+        for (const glm::vec2& direction : {glm::normalize(outward), -glm::normalize(outward)}) {
+            float farthest = -2 * CanvasSize;
+            for (const glm::ivec2& texel : texels)
+                farthest = std::max(farthest, glm::dot(cloth.Centre(texel.x, texel.y), direction) + cloth.TexelSize());
+            Crossings crossings;
+            face = Clip(face, crossings,
+                        [&](const Vertex& vertex) { return farthest - glm::dot(vertex.rest, direction); });
+        }
+        return face;
+    }
 
+    /// The part of a face where `distance` is positive. Faces clipped with the same `crossings` share new vertices.
+    Face Clip(const Face& face, Crossings& crossings, const std::function<float(const Vertex&)>& distance) {
+        const auto offset = [&](std::uint32_t index) {
+            const float value = distance(vertices[index]);
+            return std::abs(value) < 0.01f ? 0.0f : value;
+        };
+        if (std::ranges::none_of(face, [&](std::uint32_t index) { return offset(index) > 0; }))
+            return {};
+        Face piece;
+        for (size_t i = 0; i < face.size(); ++i) {
+            const std::uint32_t from = face[i];
+            const std::uint32_t to = face[(i + 1) % face.size()];
+            if (offset(from) >= 0)
+                piece.push_back(from);
+            if (offset(from) * offset(to) >= 0)
+                continue;
+            const auto [entry, isNew] = crossings.try_emplace(std::minmax(from, to), vertices.size());
+            if (isNew)
+                vertices.push_back(Mix(vertices[from], vertices[to], offset(from) / (offset(from) - offset(to))));
+            piece.push_back(entry->second);
+        }
+        return piece;
+    }
+
+    /// Splits the faces along a line parallel to the fold, through all layers.
+    void Cut(const Fold& fold, float out) {
+        Crossings crossings;
         std::vector<Face> pieces;
         for (const Face& face : faces) {
-            for (const float side : {-1.0f, 1.0f}) {
-                if (std::ranges::none_of(face, [&](std::uint32_t index) { return offset(index) * side > 0; }))
-                    continue;
-                Face& piece = pieces.emplace_back();
-                for (size_t i = 0; i < face.size(); ++i) {
-                    const std::uint32_t from = face[i];
-                    const std::uint32_t to = face[(i + 1) % face.size()];
-                    if (offset(from) * side >= 0)
-                        piece.push_back(from);
-                    if (offset(from) * offset(to) < 0)
-                        piece.push_back(crossing(from, to));
-                }
-            }
+            for (const float side : {-1.0f, 1.0f})
+                pieces.push_back(
+                    Clip(face, crossings, [&](const Vertex& vertex) { return side * (OnFlap(fold, vertex) - out); }));
         }
+        std::erase(pieces, Face());
         faces = std::move(pieces);
     }
 
@@ -213,33 +243,37 @@ private:
 
     /// High enough for the top of the flap to come down just above whatever it lands on.
     [[nodiscard]] float HingeHeight(const Fold& fold) const {
-        float flapTop = 0;
         float flapLength = 0;
-        for (const Vertex& vertex : vertices) {
-            if (OnFlap(fold, vertex) >= 0) {
-                flapTop = std::max(flapTop, vertex.height);
-                flapLength = std::max(flapLength, OnFlap(fold, vertex));
-            }
-        }
+        for (const glm::vec2& sample : samples)
+            flapLength = std::max(flapLength, glm::dot(fold.at - sample, fold.toward) + HemOutside);
+        float flapTop = 0;
         float baseTop = 0;
-        for (const Vertex& vertex : vertices) {
-            if (const float out = OnFlap(fold, vertex); out < 0 && -out <= flapLength)
-                baseTop = std::max(baseTop, vertex.height);
+        for (const Face& face : faces) {
+            const auto out = [&](std::uint32_t index) { return OnFlap(fold, vertices[index]); };
+            const float outmost = out(std::ranges::max(face, {}, out));
+            if (outmost < -flapLength)
+                continue;
+            float& top = outmost > 0.02f ? flapTop : baseTop;
+            for (const std::uint32_t index : face)
+                top = std::max(top, vertices[index].height);
         }
         return (flapTop + baseTop + LayerGap) / 2;
     }
 
-    void MeasureStack(FoldingRig::Hinge& hinge) const {
+    /// Follows the cloth itself, which the mesh overshoots.
+    FoldingRig::Hinge FoldSamples(const Fold& fold) {
+        const float top = std::ranges::max(vertices, {}, &Vertex::height).height;
         glm::vec3 min(CanvasWorldSize);
         glm::vec3 max(-CanvasWorldSize);
-        for (const Vertex& vertex : vertices) {
-            if (IsCloth(vertex)) {
-                min = glm::min(min, ToLocal(vertex.folded, vertex.height));
-                max = glm::max(max, ToLocal(vertex.folded, vertex.height));
-            }
+        bool turnsCloth = false;
+        for (glm::vec2& sample : samples) {
+            const float out = std::max(glm::dot(fold.at - sample, fold.toward), 0.0f);
+            turnsCloth |= out > 0;
+            sample += 2 * out * fold.toward;
+            min = glm::min(min, ToLocal(sample, 0));
+            max = glm::max(max, ToLocal(sample, top));
         }
-        hinge.centre = (min + max) * glm::vec3(0.5f, 0, 0.5f);
-        hinge.size = max - min;
+        return {.turnsCloth = turnsCloth, .centre = (min + max) * glm::vec3(0.5f, 0, 0.5f), .size = max - min};
     }
 
     int JointOf(History history) {
@@ -256,7 +290,23 @@ private:
         return jointsByHistory[history] = joint;
     }
 
-    void Emit(const Vertex& vertex) {
+    ModelMesh MakeMesh(std::string name, std::span<const Face> meshFaces) {
+        ModelMesh mesh{.name = std::move(name)};
+        std::map<std::uint32_t, std::uint32_t> emitted;
+        for (const Face& face : meshFaces) {
+            for (size_t i = 2; i < face.size(); ++i) {
+                for (const std::uint32_t index : {face[0], face[i - 1], face[i]}) {
+                    const auto [entry, isNew] = emitted.try_emplace(index, emitted.size());
+                    if (isNew)
+                        Emit(vertices[index], mesh);
+                    mesh.indices.push_back(entry->second);
+                }
+            }
+        }
+        return mesh;
+    }
+
+    void Emit(const Vertex& vertex, ModelMesh& mesh) {
         std::vector<std::pair<History, float>> strongest(vertex.weights.begin(), vertex.weights.end());
         std::ranges::stable_sort(strongest, std::greater(), &std::pair<History, float>::second);
         glm::u8vec4 joints(0);
@@ -266,17 +316,18 @@ private:
             weights[i] = strongest[i].second;
         }
         const glm::vec2 place = (vertex.rest - CanvasCorner) / CanvasSize;
-        rig.cloth.positions.push_back(ToLocal(vertex.rest, vertex.shadow ? -LayerGap / 2 : 0));
-        rig.cloth.colors.emplace_back(vertex.shadow.value_or(0), 0, 0, vertex.shadow ? 0 : 1);
-        rig.cloth.normals.emplace_back(0, 1, 0);
-        rig.cloth.uvs.emplace_back(place.x, 1 - place.y);
-        rig.cloth.joints.push_back(joints);
-        rig.cloth.weights.push_back(weights / (weights.x + weights.y + weights.z + weights.w));
+        mesh.positions.push_back(ToLocal(vertex.rest, vertex.shadow ? -LayerGap / 2 : 0));
+        mesh.colors.emplace_back(vertex.shadow.value_or(0), 0, 0, vertex.shadow ? 0 : 1);
+        mesh.normals.emplace_back(0, 1, 0);
+        mesh.uvs.emplace_back(place.x, 1 - place.y);
+        mesh.joints.push_back(joints);
+        mesh.weights.push_back(weights / (weights.x + weights.y + weights.z + weights.w));
     }
 
     const Canvas<ClothTexel>& cloth;
     std::vector<Vertex> vertices;
     std::vector<Face> faces;
+    Polyline samples;                    ///< Points all over the cloth, as folded so far.
     std::vector<ModelJoint> hingeJoints; ///< One for each fold, to be copied.
     std::map<History, int> jointsByHistory{{0, FoldingRig::SlideJoint}};
     FoldingRig rig;
@@ -287,7 +338,7 @@ private:
 FoldingRig RigForFolding(const Canvas<ClothTexel>& cloth, std::span<const Fold> folds) {
     Rigger rigger(cloth);
     for (const Fold& fold : folds)
-        rigger.Apply(fold);
+        rigger.Apply(fold, &fold == &folds.back());
     return std::move(rigger).Finish();
 }
 

@@ -20,15 +20,16 @@ struct FoldingRig {
     static constexpr int SlideJoint = 1;
 
     struct Hinge {
-        std::vector<int> joints; ///< Empty if the fold misses the cloth.
-        glm::vec3 centre;        ///< Of the stack's underside after this fold.
-        glm::vec3 size;          ///< Of the stack after this fold.
+        std::vector<int> joints;
+        bool turnsCloth = false;
+        glm::vec3 centre; ///< Of the stack's underside after this fold.
+        glm::vec3 size;   ///< Of the stack after this fold.
     };
 
-    /// A vertex colour has alpha 1 on the cloth, and 0 on the shadow beside a fold, whose depth is then its red.
     ModelMesh cloth;
-    /// The triangles that are blended over the cloth: those along the outline, and the shadows.
-    std::vector<std::uint32_t> hemIndices;
+    /// Blended over the cloth: a strip along the outline, whose vertex colours have alpha 1, and the shadows under the
+    /// folds, which have alpha 0 and their depth in red.
+    ModelMesh hem;
     std::vector<ModelJoint> joints;
     std::vector<Hinge> hinges; ///< One for each fold.
 };

@@ -102,7 +102,7 @@ void ReadFolding(const Recipe& field, Garment& garment) {
 
     garment.rig = RigForFolding(garment.cloth, folds);
     for (size_t i = 0; i < folds.size(); ++i) {
-        if (garment.rig.hinges[i].joints.empty())
+        if (!garment.rig.hinges[i].turnsCloth)
             sources[i].Fail("turns no cloth over");
     }
     if (garment.rig.joints.size() > MaxJoints)

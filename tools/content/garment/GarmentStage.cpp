@@ -25,12 +25,16 @@ glm::vec4 PackDetails(const ClothTexel& texel) {
     return {texel.shade / 2, texel.trim, texel.white, 0.5f - 0.5f * texel.edge / EdgeReach};
 }
 
-glm::vec4 PackNormal(const WrinkleTexel& texel) {
-    return glm::vec4(glm::normalize(glm::vec3(-texel.slope * ToUv, 1)), -texel.hollow) * 0.5f + 0.5f;
+glm::vec3 PackedNormal(glm::vec2 slope) {
+    return glm::normalize(glm::vec3(-slope * ToUv, 1)) * 0.5f + 0.5f;
 }
 
-glm::vec4 PackHeight(const WrinkleTexel& texel) {
-    return {texel.shift * ToUv / MaxWeaveShift * 0.5f + 0.5f, 0, texel.height};
+glm::vec4 PackCreases(const WrinkleTexel& texel) {
+    return {glm::vec2(PackedNormal(texel.slope)), texel.drag * 0.5f + 0.5f, texel.height};
+}
+
+glm::vec4 PackDrape(const WrinkleTexel& texel) {
+    return {PackedNormal(texel.drape), 1};
 }
 
 } // namespace
@@ -38,17 +42,12 @@ glm::vec4 PackHeight(const WrinkleTexel& texel) {
 void BuildGarment(Job& job) {
     const Garment garment = MakeGarment(job.SourceRecipe());
     job.Write("_Details.png", EncodeMap(garment.cloth, PackDetails));
-    job.Write("_Normals.png", EncodeMap(garment.wrinkles, PackNormal));
-    job.Write("_Heights.png", EncodeMap(garment.wrinkles, PackHeight));
+    job.Write("_Normals.png", EncodeMap(garment.wrinkles, PackDrape));
+    job.Write("_Heights.png", EncodeMap(garment.wrinkles, PackCreases));
     job.Write("_Icon.png",
               EncodeMap(DrawIcon(garment.cloth, IconSize), [](float alpha) { return glm::vec4(1, 1, 1, alpha); }));
 
-    ModelMesh cloth = garment.rig.cloth;
-    ModelMesh hem = garment.rig.cloth;
-    cloth.name = "Cloth";
-    hem.name = "Hem";
-    hem.indices = garment.rig.hemIndices;
-    job.Write("_Model.glb", EncodeGlb({{cloth, hem}, garment.rig.joints}));
+    job.Write("_Model.glb", EncodeGlb({{garment.rig.cloth, garment.rig.hem}, garment.rig.joints}));
     job.Write(".json", EncodeGarmentTemplate(garment, job.ResourcePath()));
 }
 

@@ -125,7 +125,6 @@ Json Renderer(const std::string& path) {
     const Json hemMaps{{"_DetailMap", path + "_Details"}, {"_DrapedHeightMap", path + "_Heights"}};
     Json clothMaps = hemMaps;
     clothMaps["_NormalMap"] = path + "_Normals";
-    clothMaps["_MainTex"] = "Themes/Patterns/Plain";
     clothMaps["_DiffuseRampTex"] = "Themes/Ramps/Warm";
     return {{"type", "SkinnedMeshRenderer"},
             {"mesh", path + "_Model"},

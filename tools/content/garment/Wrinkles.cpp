@@ -145,24 +145,22 @@ private:
         Canvas<float> surface(facets.Size());
         surface.ForEach([&](int x, int y) { surface.At(x, y) = std::cbrt(cubedRidges.At(x, y)) + facets.At(x, y); });
         surface = Blurred(surface, 0.2f);
-        const Canvas<float> surroundings = Blurred(surface, 2.5f);
+        Canvas<float> sway(facets.Size());
+        sway.ForEach([&](int x, int y) { sway.At(x, y) = glm::simplex(sway.Centre(x, y) * glm::vec2(0.04f, 0.025f)); });
 
         Canvas<WrinkleTexel> wrinkles(facets.Size());
         wrinkles.ForEach([&](int x, int y) {
             const glm::vec2 point = wrinkles.Centre(x, y);
             const float edge = cloth.Sample(point).edge;
-            if (edge > EdgeReach + MaxWeaveShift)
+            if (edge > 2 * EdgeReach)
                 return;
-            const glm::vec2 sway{glm::simplex(point * 0.045f), glm::simplex(point * 0.045f + 17.0f)};
-            const glm::vec2 shift =
-                Gradient(surroundings, x, y) + glm::vec2(0, 0.6f * surface.At(x, y) - 0.3f) + 0.3f * sway;
             // The hem moves with the weave, so the last strip along it is not counted.
             const float counted = glm::smoothstep(0.8f, 1.8f, -edge);
             wrinkles.At(x, y) = {
                 .height = counted * std::min(std::cbrt(cubedRidges.At(x, y)) / TallRidge, 1.0f),
                 .slope = Gradient(surface, x, y),
-                .hollow = std::clamp((surroundings.At(x, y) - surface.At(x, y)) / 0.6f, -1.0f, 1.0f),
-                .shift = glm::clamp(shift, -MaxWeaveShift, MaxWeaveShift),
+                .drag = std::clamp(0.8f * (surface.At(x, y) - 0.55f) + 0.25f * sway.At(x, y), -1.0f, 1.0f),
+                .drape = Gradient(sway, x, y),
             };
         });
         return wrinkles;

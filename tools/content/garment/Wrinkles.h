@@ -10,11 +10,9 @@ namespace brisklane::tools {
 struct WrinkleTexel {
     float height = 0;   ///< 0 to 1, and 0 off the cloth: this is what the game counts.
     glm::vec2 slope{0}; ///< Of the whole surface, creases too fine to count included.
-    float hollow = 0;   ///< From -1 on a crest to 1 in a furrow.
-    glm::vec2 shift{0}; ///< How far the weave has been dragged from its place, each way up to `MaxWeaveShift`.
+    float drag = 0;     ///< From -1 to 1: how far the creases have pulled the weave from its place.
+    glm::vec2 drape{0}; ///< The slope of the gentle swell that ironed cloth has when it is lifted off the board.
 };
-
-inline constexpr float MaxWeaveShift = 2;
 
 /// Crumples a garment. Creases fan out from the `pulls` (armpits, a crotch, a waist), fork, and cross until no part
 /// of the cloth is left smooth. The same seed gives the same creases.
