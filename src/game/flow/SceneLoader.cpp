@@ -1,5 +1,7 @@
 #include "game/flow/SceneLoader.h"
 
+#include "ads/mediation/MoPubAdvertisingServiceImplementor.h"
+#include "ads/simulated/EditorAdvertisingServiceImplementor.h"
 #include "core/services/InitializationQueue.h"
 #include "core/services/Services.h"
 #include "game/data/InGameAbTestData.h"
@@ -11,11 +13,14 @@
 
 namespace brisklane::game {
 
+using namespace ads;
 using namespace core;
 using namespace platform;
 
 void SceneLoader::Describe(TypeBuilder<SceneLoader>& type) {
-    type.Field("loaderScreen", &SceneLoader::loaderScreen, Required());
+    type.Field("loaderScreen", &SceneLoader::loaderScreen, Required())
+        .Field("advertisingAbTestData", &SceneLoader::advertisingAbTestData)
+        .Field("moPubAbTestKeysData", &SceneLoader::moPubAbTestKeysData);
 }
 
 Event<>& SceneLoader::OnServicesInitialized() {
@@ -50,12 +55,19 @@ void SceneLoader::BindSettings() {
 
     const auto abTest = std::make_shared<AbTestServiceSettings>();
     abTest->projectName = "brisklane";
-    abTest->SetTestData(std::make_shared<InGameAbTestData>());
+    abTest->SetTestData(std::make_shared<InGameAbTestData>(), advertisingAbTestData, moPubAbTestKeysData);
 
     gameData = std::make_shared<AdvertisingNecessaryGameData>();
+    const auto advertising = std::make_shared<AdvertisingManagerSettings>();
+    advertising->adServices = {std::make_shared<MoPubAdvertisingServiceImplementor>(moPubAbTestKeysData),
+                               std::make_shared<EditorAdvertisingServiceImplementor>(AdvertisingEditorSettings{
+                                   {AdModule::Banner, AdModule::Interstitial, AdModule::RewardedVideo}})};
+    advertising->advertisingInfo = gameData;
+    advertising->abTestData = {advertisingAbTestData};
 
     Services::CreateServiceSingleton<IAnalyticsManagerSettings, AnalyticsManagerSettings>(analytics);
     Services::CreateServiceSingleton<IAbTestServiceSettings, AbTestServiceSettings>(abTest);
+    Services::CreateServiceSingleton<IAdvertisingManagerSettings, AdvertisingManagerSettings>(advertising);
 }
 
 void SceneLoader::AdvertisingManager_OnInitialized() {

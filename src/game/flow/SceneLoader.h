@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ads/manager/AdvertisingSettings.h"
+#include "ads/mediation/MoPubAbTestKeysData.h"
 #include "core/services/StartupContracts.h"
 #include "engine/scene/Component.h"
 
@@ -26,6 +28,9 @@ private:
     void ReportFailure();
 
     Handle<LoaderScreen> loaderScreen;
+    std::shared_ptr<ads::DefaultAdvertisingTestData> advertisingAbTestData =
+        std::make_shared<ads::DefaultAdvertisingTestData>();
+    std::shared_ptr<ads::MoPubAbTestKeysData> moPubAbTestKeysData = std::make_shared<ads::MoPubAbTestKeysData>();
     std::shared_ptr<AdvertisingNecessaryGameData> gameData;
 };
 

@@ -1,5 +1,6 @@
 #include "game/gui/RequestVideoShowController.h"
 
+#include "ads/manager/AdvertisingManager.h"
 #include "game/gui/GuiSupport.h"
 
 namespace brisklane::game {
@@ -18,7 +19,7 @@ void ReopenBanner() {
 void RequestVideoShowController::ShowVideo(Action<core::AdActionResultType> showVideoCallBack,
                                            std::string adShowingPlacement, Action<> startShowingCallback,
                                            Action<> cancelShowingCallback) {
-    const bool isBannerShowing = false;
+    const bool isBannerShowing = dynamic_cast<ads::AdvertisingManager&>(RequireAdManager()).IsBannerShowing();
     request = {std::move(showVideoCallBack), std::move(adShowingPlacement), std::move(startShowingCallback),
                std::move(cancelShowingCallback), isBannerShowing};
     if (isBannerShowing)
