@@ -3,6 +3,7 @@
 #include "tools/content/MeshStage.h"
 #include "tools/content/Picture.h"
 #include "tools/content/SoundStage.h"
+#include "tools/content/VideoStage.h"
 #include "tools/content/garment/GarmentStage.h"
 #include "tools/content/garment/ThemeStage.h"
 
@@ -15,7 +16,7 @@ void BuildPicture(Job& job) {
 
 constexpr Stage Stages[] = {
     {".svg", BuildPicture},          {".mesh.json", BuildMesh},     {".sound.json", BuildSound},
-    {".garment.json", BuildGarment}, {".themes.json", BuildThemes},
+    {".garment.json", BuildGarment}, {".themes.json", BuildThemes}, {".video.json", BuildVideo},
 };
 
 } // namespace

@@ -44,9 +44,22 @@ bool HasTexts(const Json& message, std::initializer_list<const char*> names) {
     return std::ranges::all_of(names, [&](auto name) { return message.contains(name) && message[name].is_string(); });
 }
 
+ServedReply AnswerWithFileIn(const std::filesystem::path& folder, const ServedRequest& request, const std::filesystem::path& name) {
+    const bool leavesFolder = name.is_absolute() || std::ranges::count(name, "..") > 0 || name.native().find('\0') != std::string::npos;
+    std::error_code ignored;
+    if (leavesFolder || !std::filesystem::is_regular_file(folder / name, ignored))
+        return NotFound;
+
+    std::string body = ReadFile(folder / name).value_or("");
+    const std::string eTag = fmt::format("\"{:016x}\"", std::hash<std::string>()(body));
+    if (Header(request, "if-none-match") == eTag)
+        return {.status = 304, .headers = {{"ETag", eTag}}};
+    return {.body = std::move(body), .headers = {{"ETag", eTag}}, .contentType = ContentTypeOf(name)};
+}
+
 } // namespace
 
-OnlineServices::OnlineServices(const std::filesystem::path& fixtures) : fixtures(fixtures) {
+OnlineServices::OnlineServices(const std::filesystem::path& fixtures, std::filesystem::path builtMedia) : fixtures(fixtures), builtMedia(std::move(builtMedia)) {
     if (!std::filesystem::is_directory(fixtures))
         throw IoError(fmt::format("There is no fixture folder {}.", fixtures.string()));
 }
@@ -69,8 +82,10 @@ ServedReply OnlineServices::Answer(const ServedRequest& request) {
         reply.body = ReplaceAll(reply.body, "{server}", "http://" + Header(request, "host"));
         return reply;
     }
-    if (Consume(path, "/promo/media/"))
-        return AnswerWithFile(request, "promo/media/" + std::string(path));
+    if (Consume(path, "/promo/media/")) {
+        const ServedReply fixture = AnswerWithFile(request, "promo/media/" + std::string(path));
+        return fixture.status == NotFound.status ? AnswerWithFileIn(builtMedia, request, path) : fixture;
+    }
     if (path.starts_with("/impression/") || path.starts_with("/click/"))
         return {};
     if (path == "/terms_and_policy")
@@ -87,16 +102,7 @@ bool OnlineServices::IsAuthorized(const ServedRequest& request, const std::strin
 }
 
 ServedReply OnlineServices::AnswerWithFile(const ServedRequest& request, const std::filesystem::path& name) const {
-    const bool leavesFolder = std::ranges::count(name, "..") > 0 || name.native().find('\0') != std::string::npos;
-    std::error_code ignored;
-    if (leavesFolder || !std::filesystem::is_regular_file(fixtures / name, ignored))
-        return NotFound;
-
-    std::string body = ReadFile(fixtures / name).value_or("");
-    const std::string eTag = fmt::format("\"{:016x}\"", std::hash<std::string>()(body));
-    if (Header(request, "if-none-match") == eTag)
-        return {.status = 304, .headers = {{"ETag", eTag}}};
-    return {.body = std::move(body), .headers = {{"ETag", eTag}}, .contentType = ContentTypeOf(name)};
+    return AnswerWithFileIn(fixtures, request, name);
 }
 
 ServedReply OnlineServices::AnswerPrivacy(const ServedRequest& request, std::string_view path) {

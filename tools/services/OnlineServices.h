@@ -12,7 +12,8 @@ namespace brisklane::tools {
 /// while the server runs; the privacy service keeps its users in memory. One thread at a time.
 class OnlineServices {
 public:
-    explicit OnlineServices(const std::filesystem::path& fixtures);
+    /// A promotion's media that the fixtures lack are looked for in `builtMedia`.
+    OnlineServices(const std::filesystem::path& fixtures, std::filesystem::path builtMedia);
 
     [[nodiscard]] ServedReply Answer(const ServedRequest& request);
 
@@ -28,6 +29,7 @@ private:
     [[nodiscard]] ServedReply AnswerPrivacyUpload(std::string_view path, const std::string& body);
 
     std::filesystem::path fixtures;
+    std::filesystem::path builtMedia;
     std::map<std::string, User, std::less<>> users;
 };
 

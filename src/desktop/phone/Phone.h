@@ -4,6 +4,7 @@
 #include "desktop/phone/AttributionStandIn.h"
 #include "desktop/phone/DeviceStandIn.h"
 #include "desktop/phone/FoundationStandIn.h"
+#include "desktop/phone/InstalledAppsStandIn.h"
 #include "desktop/phone/LocationStandIn.h"
 #include "desktop/phone/MediationStandIn.h"
 #include "desktop/phone/NetworkStandIn.h"
@@ -23,6 +24,7 @@ public:
     FoundationStandIn foundation{thread};
     NetworkStandIn network{thread};
     DeviceStandIn device{thread, network};
+    InstalledAppsStandIn installedApps{thread};
     LocationStandIn location{thread};
     AttributionStandIn attribution{thread, device.Info().uniqueIdentifier};
     MediationStandIn mediation{thread};

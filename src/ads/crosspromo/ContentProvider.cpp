@@ -1,0 +1,182 @@
+#include "ads/crosspromo/ContentProvider.h"
+
+#include "ads/crosspromo/CrossPromoDebug.h"
+#include "base/Files.h"
+#include "base/Guid.h"
+#include "engine/json/JsonMapper.h"
+
+namespace brisklane::ads {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr TimeSpan FileExpirationTime = TimeSpan::FromDays(2);
+constexpr TimeSpan FileInUseTimeThreshold = TimeSpan::FromDays(5);
+constexpr TimeSpan AutosaveInterval = TimeSpan::FromSeconds(5 * 60);
+
+constexpr auto ContextFile = "context.json";
+constexpr auto DataFolder = "data";
+constexpr auto TempFolder = "temp";
+constexpr int ContextVersion = 1;
+constexpr auto LogTag = CrossPromoDebug::ContentProvider;
+
+/// What cannot be deleted only wastes space.
+void Delete(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+DateTime ReadUtc(const JsonValue& json) {
+    const auto date = FromJson<DateTime>(json);
+    return date.Kind() == DateTimeKind::Local ? date.ToUniversalTime() : DateTime(date.Ticks(), DateTimeKind::Utc);
+}
+
+} // namespace
+
+void ContentFileDescriptor::ReleaseReference() {
+    if (--referenceCount <= 0)
+        Delete(std::exchange(path, {}));
+}
+
+ContentProviderItemStatus ContentProvider::Item::Status() const {
+    using enum ContentProviderItemStatus;
+    if (!download.IsCompleted())
+        return Downloading;
+    return !file ? Empty : DateTime::UtcNow() > expirationDate ? Expired : Ready;
+}
+
+ContentProvider::ContentProvider(fs::path root, std::shared_ptr<IApiClient> apiClient)
+    : rootPath(std::move(root)), apiClient(std::move(apiClient)) {
+    // A folder that cannot be made or cleared fails a download later, not the game's start now.
+    std::error_code ignored;
+    try {
+        ReadContext(JsonValue::Parse(ReadFile(rootPath / ContextFile).value_or("")));
+    } catch (const Error&) {
+        cachedItems.clear();
+        junkFiles.clear();
+        fs::remove_all(rootPath, ignored);
+    }
+    fs::remove_all(rootPath / TempFolder, ignored);
+    RemoveStaleFiles();
+    fs::create_directories(rootPath / DataFolder, ignored);
+    fs::create_directories(rootPath / TempFolder, ignored);
+}
+
+void ContentProvider::ReadContext(const JsonValue& context) {
+    for (const auto& [url, stored] : context.Get("CachedItems").AsObject()) {
+        Item item{nullptr, ReadUtc(stored.Get("ExpirationDate")), ReadUtc(stored.Get("LastUseTime"))};
+        if (const JsonValue& file = stored.Get("FileDescriptor"); !file.IsNull())
+            item.file = std::make_shared<ContentFileDescriptor>(FromJson<std::string>(file.Get("Path")), FromJson<std::optional<std::string>>(file.Get("ETag")));
+        if (!item.file || IsInsideCache(item.file->Path()))
+            cachedItems[url] = item;
+    }
+    for (const std::string& path : FromJson<std::vector<std::string>>(context.Get("JunkFiles")))
+        if (IsInsideCache(path))
+            junkFiles.insert(path);
+}
+
+bool ContentProvider::IsInsideCache(const fs::path& path) const {
+    // The system would read a path only up to a zero byte, and so see another one than was checked.
+    if (!path.is_absolute() || path.native().find('\0') != std::string::npos)
+        return false;
+    std::error_code rootError;
+    std::error_code pathError;
+    const std::string root = fs::weakly_canonical(rootPath, rootError);
+    const std::string resolved = fs::weakly_canonical(path, pathError);
+    return !rootError && !pathError && resolved.starts_with(root + '/');
+}
+
+void ContentProvider::RemoveStaleFiles() {
+    for (const fs::path& path : junkFiles)
+        Delete(path);
+    const DateTime oldestUse = DateTime::UtcNow() - FileInUseTimeThreshold;
+    for (const auto& [url, item] : OrderedMap(cachedItems)) {
+        std::error_code ignored;
+        const bool isLost = item.file && !fs::is_regular_file(item.file->Path(), ignored);
+        if (!isLost && item.lastUseTime >= oldestUse)
+            continue;
+        if (item.file)
+            item.file->ReleaseReference();
+        cachedItems.Remove(url);
+    }
+}
+
+void ContentProvider::SaveContext(bool force) {
+    if (!force && DateTime::UtcNow() - lastSaveTime < AutosaveInterval)
+        return;
+    JsonValue::Object items;
+    for (const auto& [url, item] : cachedItems) {
+        JsonValue file;
+        if (item.file)
+            file = JsonValue::Object{{"Path", fs::absolute(item.file->Path()).string()}, {"ETag", ToJson(item.file->ETag())}};
+        items[url] = JsonValue::Object{{"FileDescriptor", file}, {"ExpirationDate", ToJson(item.expirationDate)}, {"LastUseTime", ToJson(item.lastUseTime)}};
+    }
+    JsonValue::Array junk;
+    for (const fs::path& path : junkFiles)
+        junk.emplace_back(fs::absolute(path).string());
+
+    const JsonValue context = JsonValue::Object{{"Version", ContextVersion}, {"CachedItems", items}, {"JunkFiles", junk}};
+    ReplaceFile(rootPath / ContextFile, context.ToString());
+    lastSaveTime = DateTime::UtcNow();
+}
+
+Task<ContentFile> ContentProvider::RequestFileAsync(std::string url, std::string extension, std::string promoType, CancellationToken cancellationToken) {
+    const DateTime now = DateTime::UtcNow();
+    if (!cachedItems.Contains(url))
+        cachedItems[url] = {nullptr, now + FileExpirationTime, now};
+    Item& item = cachedItems.At(url);
+    const ContentProviderItemStatus status = item.Status();
+    const bool needsDownload = status == ContentProviderItemStatus::Empty || status == ContentProviderItemStatus::Expired;
+    CrossPromoDebug::Log(LogTag, "{0}{1} requested cache item with status: {2}", needsDownload ? "URL: " : "", url, EnumName(status));
+
+    if (status == ContentProviderItemStatus::Ready) {
+        item.lastUseTime = now;
+        SaveContext(false);
+        co_return item.file;
+    }
+    if (needsDownload) {
+        const std::string name = Guid::New().ToString() + (extension.empty() ? "" : "." + extension);
+        item.download = DownloadAsync(url, rootPath / DataFolder / promoType / extension / name, cancellationToken);
+    }
+    const Task<ContentFile> download = item.download;
+    co_return co_await download;
+}
+
+Task<ContentFile> ContentProvider::DownloadAsync(std::string url, fs::path target, CancellationToken cancellationToken) {
+    const fs::path temporary = rootPath / TempFolder / target.filename();
+    try {
+        fs::create_directories(temporary.parent_path());
+        const ContentFile earlier = cachedItems.At(url).file;
+        const auto eTag = earlier ? earlier->ETag() : std::nullopt;
+        const auto response = co_await apiClient->DownloadFileAsync(url, temporary, eTag, cancellationToken);
+        CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading complete with code {1}", url, response.responseCode);
+
+        Item& item = cachedItems.At(url);
+        const bool isNew = response.responseCode == platform::HttpResponseCode::Ok;
+        if (isNew) {
+            fs::create_directories(target.parent_path());
+            fs::rename(temporary, target);
+            ReplaceFileOf(item, std::make_shared<ContentFileDescriptor>(target, response.eTag));
+        }
+        if (isNew || response.responseCode == platform::HttpResponseCode::NotModified)
+            item.expirationDate = DateTime::UtcNow() + FileExpirationTime;
+        item.lastUseTime = DateTime::UtcNow();
+        SaveContext(true);
+        co_return item.file;
+    } catch (const std::exception& error) {
+        CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading {1}.", url, dynamic_cast<const CancelledError*>(&error) ? "canceled" : "aborted");
+        Delete(temporary);
+        throw;
+    }
+}
+
+void ContentProvider::ReplaceFileOf(Item& item, ContentFile file) {
+    const ContentFile replaced = std::exchange(item.file, std::move(file));
+    if (!replaced)
+        return;
+    replaced->ReleaseReference();
+    if (!replaced->Path().empty())
+        junkFiles.insert(replaced->Path());
+}
+
+} // namespace brisklane::ads

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ads/crosspromo/ApiClient.h"
+#include "base/DateTime.h"
+
+#include <set>
+
+namespace brisklane::engine {
+class JsonValue;
+}
+
+namespace brisklane::ads {
+
+/// A cached file. The cache holds one reference and each promotion that uses the file another; the last release deletes
+/// it. The count is explicit because the cache's own reference must outlast the process.
+class ContentFileDescriptor {
+public:
+    ContentFileDescriptor(std::filesystem::path path, std::optional<std::string> eTag)
+        : path(std::move(path)), eTag(std::move(eTag)) {}
+
+    /// Empty once the file has been deleted.
+    [[nodiscard]] const std::filesystem::path& Path() const { return path; }
+    [[nodiscard]] const std::optional<std::string>& ETag() const { return eTag; }
+    [[nodiscard]] int ReferenceCount() const { return referenceCount; }
+
+    void RetainReference() { ++referenceCount; }
+    void ReleaseReference();
+
+private:
+    std::filesystem::path path;
+    std::optional<std::string> eTag;
+    int referenceCount = 1;
+};
+
+using ContentFile = std::shared_ptr<ContentFileDescriptor>;
+
+enum class ContentProviderItemStatus { Empty, Downloading, Ready, Expired };
+
+/// Keeps the promotions' media on the device, by address. A file is checked against its ETag after two days, and goes
+/// at the first start after five days without use. Nothing outside its folder is ever touched. Main thread only.
+class ContentProvider final : public Trackable {
+public:
+    /// Loads and tidies the cache. A damaged state file empties it.
+    ContentProvider(std::filesystem::path rootPath, std::shared_ptr<IApiClient> apiClient);
+
+    /// The cached file, downloaded first if need be; null when the server refuses and there is no earlier one.
+    /// Requests for one address share one download.
+    Task<ContentFile> RequestFileAsync(std::string url, std::string extension, std::string promoType, CancellationToken cancellationToken = {});
+    /// Without `force` it writes at most every five minutes. Raises `IoError`.
+    void SaveContext(bool force);
+
+private:
+    struct Item {
+        ContentFile file;
+        DateTime expirationDate;
+        DateTime lastUseTime;
+        Task<ContentFile> download;
+
+        [[nodiscard]] ContentProviderItemStatus Status() const;
+    };
+
+    void ReadContext(const JsonValue& context);
+    void RemoveStaleFiles();
+    [[nodiscard]] bool IsInsideCache(const std::filesystem::path& path) const;
+
+    Task<ContentFile> DownloadAsync(std::string url, std::filesystem::path target, CancellationToken cancellationToken);
+    void ReplaceFileOf(Item& item, ContentFile file);
+
+    std::filesystem::path rootPath;
+    std::shared_ptr<IApiClient> apiClient;
+    OrderedMap<std::string, Item> cachedItems;
+    /// Replaced files that were still in use, to be deleted at the next start.
+    std::set<std::filesystem::path> junkFiles;
+    DateTime lastSaveTime = DateTime::UtcNow();
+};
+
+} // namespace brisklane::ads
