@@ -1,5 +1,6 @@
 #include "ads/AdsTypes.h"
 
+#include "ads/crosspromo/CrossPromoService.h"
 #include "ads/manager/AdvertisingManager.h"
 #include "ads/mediation/QvMoPubManager.h"
 #include "ads/mediation/TestMoPub.h"
@@ -8,6 +9,7 @@
 namespace brisklane::ads {
 
 void RegisterAdsTypes() {
+    RegisterCrossPromoTypes();
     RegisterTypes<AdvertisingManager, QvMoPubManager, TestMoPub, AdvertisingEditorCanvas, BannerView>();
 }
 

@@ -1,5 +1,7 @@
 #include "core/CoreTypes.h"
 
+#include "core/assets/GUIDMapper.h"
+#include "core/graphics/CustomGUI.h"
 #include "core/pools/PoolManager.h"
 #include "core/pools/PoolableObject.h"
 #include "core/scheduling/Scheduler.h"
@@ -10,7 +12,8 @@ namespace brisklane::core {
 
 void RegisterCoreTypes() {
     RegisterTypes<ObjectPool, PoolManager, PoolableObject, PoolableObjectInfo>();
-    RegisterTypes<InitializationQueueConfiguration, Scheduler, StatisticsManager>();
+    RegisterTypes<CustomGUI, InitializationQueueConfiguration, Scheduler, StatisticsManager>();
+    GUIDMapper::RuntimeInitialize();
 }
 
 } // namespace brisklane::core

@@ -4,7 +4,8 @@
 
 namespace brisklane::core {
 
-/// Makes the library's components, assets and start-up services known to content.
+/// Makes the library's components, assets and start-up services known to content, and hooks its start-up. Call it once
+/// the runtime exists.
 void RegisterCoreTypes();
 
 } // namespace brisklane::core

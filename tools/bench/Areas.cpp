@@ -4,6 +4,7 @@ namespace brisklane::tools {
 
 std::span<const BenchStep> Areas() {
     static constexpr BenchStep areas[] = {
+        {"core", MeasureCore},
         {"rendering", MeasureRendering},
     };
     return areas;

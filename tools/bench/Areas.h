@@ -16,6 +16,7 @@ struct BenchStep {
 /// Each runs in a fresh process for `Bench::RunProbe`, and calls `ReportToBench` once.
 [[nodiscard]] std::span<const BenchStep> Probes();
 
+void MeasureCore(Bench& bench);
 void MeasureRendering(Bench& bench);
 void ProbeFirstFrame(Bench& bench);
 

@@ -58,7 +58,8 @@ Picture RenderSvg(std::string_view svg) {
     return picture;
 }
 
-std::string EncodePng(const Picture& picture) {
+template <class Save>
+static std::string Encode(const Picture& picture, Save save) {
     StartCodec();
     const auto surface =
         Checked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<glm::u8vec4*>(picture.pixels.data()), picture.width,
@@ -67,10 +68,20 @@ std::string EncodePng(const Picture& picture) {
     std::string bytes(picture.pixels.size() * 8 + 1024, '\0');
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
-    if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+    if (save(surface.get(), stream.get()) != 0)
         throw ContentError(fmt::format("cannot encode the picture: {}", SDL_GetError()));
     bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
     return bytes;
+}
+
+std::string EncodePng(const Picture& picture) {
+    return Encode(picture, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string EncodeJpeg(const Picture& picture) {
+    constexpr int Quality = 92;
+    return Encode(picture,
+                  [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, Quality); });
 }
 
 Picture DecodePng(std::string_view bytes) {

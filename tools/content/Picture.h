@@ -27,6 +27,7 @@ struct Picture {
 [[nodiscard]] Picture RenderSvg(std::string_view svg);
 
 [[nodiscard]] std::string EncodePng(const Picture& picture);
+[[nodiscard]] std::string EncodeJpeg(const Picture& picture);
 [[nodiscard]] Picture DecodePng(std::string_view bytes);
 
 } // namespace brisklane::tools

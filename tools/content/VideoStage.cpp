@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -59,7 +60,10 @@ std::vector<Layer> ReadLayers(Job& job, const Recipe& list) {
             for (const Recipe& item : job.SourceRecipe()["motions"][motion->As<std::string>()].Items()) {
                 const Key key = ReadKey(item, pose);
                 pose = key.pose;
-                layer.keys.push_back({base.time + key.time, {base.pose.at + pose.at, base.pose.scale * pose.scale, base.pose.turn + pose.turn}, key.ease});
+                layer.keys.push_back(
+                    {base.time + key.time,
+                     {base.pose.at + pose.at, base.pose.scale * pose.scale, base.pose.turn + pose.turn},
+                     key.ease});
             }
         }
         if (layer.keys.empty())
@@ -84,7 +88,8 @@ glm::vec4 Sample(const Picture& picture, glm::vec2 point) {
     const glm::ivec2 corner = glm::floor(point);
     const glm::vec2 share = point - glm::vec2(corner);
     const auto at = [&](int dx, int dy) {
-        return glm::vec4(picture.At(glm::clamp(corner.x + dx, 0, picture.width - 1), glm::clamp(corner.y + dy, 0, picture.height - 1)));
+        return glm::vec4(picture.At(glm::clamp(corner.x + dx, 0, picture.width - 1),
+                                    glm::clamp(corner.y + dy, 0, picture.height - 1)));
     };
     return glm::mix(glm::mix(at(0, 0), at(1, 0), share.x), glm::mix(at(0, 1), at(1, 1), share.x), share.y);
 }
@@ -108,7 +113,8 @@ void Draw(const Picture& picture, const Pose& pose, Picture& canvas) {
             if (std::abs(local.x) > half.x || std::abs(local.y) > half.y)
                 continue;
             const glm::vec4 color = Sample(picture, local + half - 0.5f);
-            canvas.At(x, y) = glm::vec4(glm::mix(glm::vec3(canvas.At(x, y)), glm::vec3(color), color.a / 255) + 0.5f, 255);
+            canvas.At(x, y) =
+                glm::vec4(glm::mix(glm::vec3(canvas.At(x, y)), glm::vec3(color), color.a / 255) + 0.5f, 255);
         }
     }
 }
@@ -128,17 +134,19 @@ std::vector<float> PlayNotes(const Recipe& notes, float seconds) {
         const auto start = static_cast<size_t>(std::max(note.x, 0.0f) * Rate);
         for (size_t i = start; i < std::min(sound.size(), start + VideoSource::SampleRate); ++i) {
             const float time = static_cast<float>(i - start) / Rate;
-            sound[i] += 0.2f * std::sin(glm::two_pi<float>() * note.y * time) * std::min(time * 400, 1.0f) * std::exp(-8 * time);
+            sound[i] += 0.2f * std::sin(glm::two_pi<float>() * note.y * time) * std::min(time * 400, 1.0f) *
+                        std::exp(-8 * time);
         }
     }
     return sound;
 }
 
 std::string Encode(const VideoSource& source) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      fmt::format("brisklane-{}-{}.mp4", getpid(), std::hash<std::thread::id>()(std::this_thread::get_id()));
+    const auto file =
+        std::filesystem::temp_directory_path() /
+        fmt::format("brisklane-{}-{}.mp4", getpid(), std::hash<std::thread::id>()(std::this_thread::get_id()));
     EncodeVideo(source, file);
-    std::string bytes = ReadFile(file);
+    std::string bytes = ReadBytes(file);
     std::filesystem::remove(file);
     return bytes;
 }
@@ -157,8 +165,10 @@ void BuildVideo(Job& job) {
         const Picture picture = Compose(background, layers, static_cast<float>(frame) / FrameRate);
         std::memcpy(pixels.data(), picture.pixels.data(), pixels.size());
     };
-    job.Write(".mp4", Encode({background.width, background.height, FrameRate, static_cast<int>(seconds * FrameRate), draw, PlayNotes(recipe["notes"], seconds)}));
-    job.Write(".jpg", EncodeJpeg(Compose(Compose(background, layers, seconds), ReadLayers(job, recipe["endCard"]), seconds)));
+    job.Write(".mp4", Encode({background.width, background.height, FrameRate, static_cast<int>(seconds * FrameRate),
+                              draw, PlayNotes(recipe["notes"], seconds)}));
+    job.Write(".jpg",
+              EncodeJpeg(Compose(Compose(background, layers, seconds), ReadLayers(job, recipe["endCard"]), seconds)));
 }
 
 } // namespace brisklane::tools

@@ -44,8 +44,10 @@ bool HasTexts(const Json& message, std::initializer_list<const char*> names) {
     return std::ranges::all_of(names, [&](auto name) { return message.contains(name) && message[name].is_string(); });
 }
 
-ServedReply AnswerWithFileIn(const std::filesystem::path& folder, const ServedRequest& request, const std::filesystem::path& name) {
-    const bool leavesFolder = name.is_absolute() || std::ranges::count(name, "..") > 0 || name.native().find('\0') != std::string::npos;
+ServedReply AnswerWithFileIn(const std::filesystem::path& folder, const ServedRequest& request,
+                             const std::filesystem::path& name) {
+    const bool leavesFolder =
+        name.is_absolute() || std::ranges::count(name, "..") > 0 || name.native().find('\0') != std::string::npos;
     std::error_code ignored;
     if (leavesFolder || !std::filesystem::is_regular_file(folder / name, ignored))
         return NotFound;
@@ -59,7 +61,8 @@ ServedReply AnswerWithFileIn(const std::filesystem::path& folder, const ServedRe
 
 } // namespace
 
-OnlineServices::OnlineServices(const std::filesystem::path& fixtures, std::filesystem::path builtMedia) : fixtures(fixtures), builtMedia(std::move(builtMedia)) {
+OnlineServices::OnlineServices(const std::filesystem::path& fixtures, std::filesystem::path builtMedia)
+    : fixtures(fixtures), builtMedia(std::move(builtMedia)) {
     if (!std::filesystem::is_directory(fixtures))
         throw IoError(fmt::format("There is no fixture folder {}.", fixtures.string()));
 }

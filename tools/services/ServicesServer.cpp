@@ -34,7 +34,8 @@ struct ServicesServer::State {
         Handler handler;
     };
 
-    explicit State(const std::filesystem::path& fixtures) : services(fixtures, ShippedFixtures().parent_path() / "built/PromoSamples") {}
+    explicit State(const std::filesystem::path& fixtures)
+        : services(fixtures, ShippedFixtures().parent_path() / "built/PromoSamples") {}
 
     ServedReply Answer(const ServedRequest& request) {
         std::unique_lock lock(mutex);

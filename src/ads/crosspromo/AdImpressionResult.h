@@ -17,7 +17,8 @@ struct AdImpressionResult {
     bool isClicked = false;
 
     [[nodiscard]] std::string ToString() const {
-        return Format("Status = '{0}', Placement = {1}, Watched = {2}, Clicked = {3}", EnumName(status), placement, isWatched, isClicked);
+        return Format("Status = '{0}', Placement = {1}, Watched = {2}, Clicked = {3}", EnumName(status), placement,
+                      isWatched, isClicked);
     }
 };
 

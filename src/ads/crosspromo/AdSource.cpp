@@ -36,7 +36,8 @@ void AdSource::Refresh(const AdSourcesConfiguration& context) {
         impressionQueue->RefreshQueue(*items);
 }
 
-Task<> AdSource::RunLoadingCycleAsync(std::shared_ptr<ContentProvider> contentProvider, CancellationToken cancellationToken) {
+Task<> AdSource::RunLoadingCycleAsync(std::shared_ptr<ContentProvider> contentProvider,
+                                      CancellationToken cancellationToken) {
     if (!impressionQueue || impressionQueue->Count() == 0) {
         Log("Shutdown loading cycle. Impression queue is empty.");
         co_return;
@@ -66,7 +67,9 @@ Task<> AdSource::RunLoadingCycleAsync(std::shared_ptr<ContentProvider> contentPr
     cancellationToken.ThrowIfCancellationRequested();
 }
 
-Task<std::shared_ptr<AdContent>> AdSource::LoadWithRetriesAsync(CrossPromoAdData adData, std::shared_ptr<ContentProvider> provider, CancellationToken cancellationToken) {
+Task<std::shared_ptr<AdContent>> AdSource::LoadWithRetriesAsync(CrossPromoAdData adData,
+                                                                std::shared_ptr<ContentProvider> provider,
+                                                                CancellationToken cancellationToken) {
     for (int attempt = 1; !cancellationToken.IsCancellationRequested(); ++attempt) {
         try {
             co_await platform::TaskExtensions::WaitForInternetReachableAsync(cancellationToken);
@@ -86,7 +89,8 @@ Task<std::shared_ptr<AdContent>> AdSource::LoadWithRetriesAsync(CrossPromoAdData
     co_return nullptr;
 }
 
-Task<ContentFile> AdSource::RequestVideoAsync(std::string url, std::shared_ptr<ContentProvider> provider, CancellationToken cancellationToken) {
+Task<ContentFile> AdSource::RequestVideoAsync(std::string url, std::shared_ptr<ContentProvider> provider,
+                                              CancellationToken cancellationToken) {
     ContentFile file;
     if (!url.empty())
         file = co_await provider->RequestFileAsync(url, VideoFileDefaultExtension, Identifier(), cancellationToken);
@@ -95,7 +99,8 @@ Task<ContentFile> AdSource::RequestVideoAsync(std::string url, std::shared_ptr<C
     co_return file;
 }
 
-std::shared_ptr<AdContent> AdSource::CheckoutAdContentToShow(const std::string& placement, ImpressionCallback callback) {
+std::shared_ptr<AdContent> AdSource::CheckoutAdContentToShow(const std::string& placement,
+                                                             ImpressionCallback callback) {
     if (IsShowing() || !IsAdAvailable()) {
         callback({IsShowing() ? AdImpressionStatus::Busy : AdImpressionStatus::NotAvailable, placement});
         return nullptr;
@@ -127,7 +132,9 @@ void AdSource::OnAdClosed(const AdImpressionResult& result) {
     CrossPromoService::Instance().RaiseAdClosedEvent(adType, result);
 }
 
-Task<std::shared_ptr<AdContent>> InterstitialAdSource::LoadAdContentAsync(CrossPromoAdData adData, std::shared_ptr<ContentProvider> provider, CancellationToken cancellationToken) {
+Task<std::shared_ptr<AdContent>> InterstitialAdSource::LoadAdContentAsync(CrossPromoAdData adData,
+                                                                          std::shared_ptr<ContentProvider> provider,
+                                                                          CancellationToken cancellationToken) {
     const bool isPortrait = Screen::Width() < Screen::Height();
     const std::string videoUrl = isPortrait ? adData.portraitAdUrl : adData.landscapeAdUrl;
     const std::string imageUrl = isPortrait ? adData.adCardPortraitUrl : adData.adCardLandscapeUrl;
@@ -137,17 +144,21 @@ Task<std::shared_ptr<AdContent>> InterstitialAdSource::LoadAdContentAsync(CrossP
     if (imageUrl.empty())
         Log("Failed to download image. Url is null.");
     else
-        image = co_await provider->RequestFileAsync(imageUrl, ImageFileDefaultExtension, Identifier(), cancellationToken);
+        image =
+            co_await provider->RequestFileAsync(imageUrl, ImageFileDefaultExtension, Identifier(), cancellationToken);
     co_return std::make_shared<AdContent>(std::move(adData), video, image);
 }
 
 void InterstitialAdSource::ShowAdContent(const std::shared_ptr<AdContent>& content) {
     CrossPromoDebug::Log(CrossPromoDebug::Interstitial, "Show interstitial '{0}'", content->VideoPath().string());
-    Instantiate(Resources::RequireTemplate(InterstitialViewPath).RequireComponent<InterstitialViewController>()).ShowAd(content);
+    Instantiate(Resources::RequireTemplate(InterstitialViewPath).RequireComponent<InterstitialViewController>())
+        .ShowAd(content);
     CrossPromoService::Instance().ReloadWaterfall();
 }
 
-Task<std::shared_ptr<AdContent>> InGameVideoAdSource::LoadAdContentAsync(CrossPromoAdData adData, std::shared_ptr<ContentProvider> provider, CancellationToken cancellationToken) {
+Task<std::shared_ptr<AdContent>> InGameVideoAdSource::LoadAdContentAsync(CrossPromoAdData adData,
+                                                                         std::shared_ptr<ContentProvider> provider,
+                                                                         CancellationToken cancellationToken) {
     const std::string url = adData.portraitAdUrl.empty() ? adData.landscapeAdUrl : adData.portraitAdUrl;
     const ContentFile video = co_await RequestVideoAsync(url, provider, cancellationToken);
     co_return std::make_shared<AdContent>(std::move(adData), video);

@@ -27,16 +27,21 @@ public:
     std::shared_ptr<AdContent> CheckoutAdContentToShow(const std::string& placement, ImpressionCallback callback = {});
 
 protected:
-    virtual Task<std::shared_ptr<AdContent>> LoadAdContentAsync(CrossPromoAdData adData, std::shared_ptr<ContentProvider> provider, CancellationToken cancellationToken) = 0;
+    virtual Task<std::shared_ptr<AdContent>> LoadAdContentAsync(CrossPromoAdData adData,
+                                                                std::shared_ptr<ContentProvider> provider,
+                                                                CancellationToken cancellationToken) = 0;
     virtual void ShowAdContent(const std::shared_ptr<AdContent>& content) = 0;
 
     /// Fails unless it gives a file.
-    Task<ContentFile> RequestVideoAsync(std::string url, std::shared_ptr<ContentProvider> provider, CancellationToken cancellationToken);
+    Task<ContentFile> RequestVideoAsync(std::string url, std::shared_ptr<ContentProvider> provider,
+                                        CancellationToken cancellationToken);
     void Log(std::string_view message) const;
 
 private:
     /// Null when every attempt has failed or it was cancelled.
-    Task<std::shared_ptr<AdContent>> LoadWithRetriesAsync(CrossPromoAdData adData, std::shared_ptr<ContentProvider> provider, CancellationToken cancellationToken);
+    Task<std::shared_ptr<AdContent>> LoadWithRetriesAsync(CrossPromoAdData adData,
+                                                          std::shared_ptr<ContentProvider> provider,
+                                                          CancellationToken cancellationToken);
     void OnAdClosed(const AdImpressionResult& result);
 
     ads::AdType adType;
@@ -51,7 +56,9 @@ public:
     InterstitialAdSource() : AdSource(AdType::Interstitial) {}
 
 private:
-    Task<std::shared_ptr<AdContent>> LoadAdContentAsync(CrossPromoAdData adData, std::shared_ptr<ContentProvider> provider, CancellationToken cancellationToken) override;
+    Task<std::shared_ptr<AdContent>> LoadAdContentAsync(CrossPromoAdData adData,
+                                                        std::shared_ptr<ContentProvider> provider,
+                                                        CancellationToken cancellationToken) override;
     void ShowAdContent(const std::shared_ptr<AdContent>& content) override;
 };
 
@@ -61,7 +68,9 @@ public:
     InGameVideoAdSource() : AdSource(AdType::InGameVideo) {}
 
 private:
-    Task<std::shared_ptr<AdContent>> LoadAdContentAsync(CrossPromoAdData adData, std::shared_ptr<ContentProvider> provider, CancellationToken cancellationToken) override;
+    Task<std::shared_ptr<AdContent>> LoadAdContentAsync(CrossPromoAdData adData,
+                                                        std::shared_ptr<ContentProvider> provider,
+                                                        CancellationToken cancellationToken) override;
     void ShowAdContent(const std::shared_ptr<AdContent>& content) override;
 };
 

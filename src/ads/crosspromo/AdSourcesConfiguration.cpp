@@ -93,7 +93,9 @@ std::optional<CrossPromoAdData> ToAdData(const PromotionModel& promotion, AdType
 struct TestAdData : CrossPromoAdData {
     std::string adUrl;
 
-    static void Describe(TypeBuilder<TestAdData>& type) { type.Base<CrossPromoAdData>().Field("AdUrl", &TestAdData::adUrl); }
+    static void Describe(TypeBuilder<TestAdData>& type) {
+        type.Base<CrossPromoAdData>().Field("AdUrl", &TestAdData::adUrl);
+    }
 };
 
 } // namespace
@@ -121,8 +123,10 @@ AdSourcesConfiguration AdSourcesConfiguration::FromTestCatalogue(std::string_vie
     AdSourcesConfiguration configuration;
     try {
         const JsonValue sources = JsonValue::Parse(json).Get("adSources");
-        for (const auto& [type, name] : {std::pair(AdType::Interstitial, "interstitial"), {AdType::InGameVideo, "inGameVideo"}}) {
-            for (TestAdData& item : FromJson<std::vector<TestAdData>>(sources.Get(name).Get("waterfall").Get("items"))) {
+        for (const auto& [type, name] :
+             {std::pair(AdType::Interstitial, "interstitial"), {AdType::InGameVideo, "inGameVideo"}}) {
+            for (TestAdData& item :
+                 FromJson<std::vector<TestAdData>>(sources.Get(name).Get("waterfall").Get("items"))) {
                 item.deepLink = item.appId;
                 if (type == AdType::InGameVideo)
                     item.portraitAdUrl = item.landscapeAdUrl = item.adUrl;

@@ -76,7 +76,8 @@ void AdVideoPlayer::OnVideoPrepareCompleted() {
     const VideoPlayer& player = Player();
     CrossPromoDebug::Log(LogTag, "OnVideoPrepareCompleted: resolution {0}x{1}", player.Width(), player.Height());
     Owner().RequireComponent<RawImage>().SetTexture(player.GetTexture());
-    Owner().RequireComponent<AspectRatioFitter>().aspectRatio = static_cast<float>(player.Width()) / static_cast<float>(player.Height());
+    Owner().RequireComponent<AspectRatioFitter>().aspectRatio =
+        static_cast<float>(player.Width()) / static_cast<float>(player.Height());
     if (isPlayInvoked)
         Play();
     PrepareCompleted.Raise();

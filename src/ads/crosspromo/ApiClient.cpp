@@ -83,7 +83,8 @@ Task<AdSourcesConfiguration> ApiClient::FetchWithRetriesAsync(CancellationToken 
     }
 }
 
-Task<std::optional<AdSourcesConfiguration>> ApiClient::GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) {
+Task<std::optional<AdSourcesConfiguration>>
+ApiClient::GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) {
     const auto& tracker = CrossPromoService::Instance().Tracker();
     const std::string campaignName = tracker ? tracker->CampaignName() : "";
     const auto request = httpClient->Get("/promotions/v2/grouped");
@@ -97,18 +98,22 @@ Task<std::optional<AdSourcesConfiguration>> ApiClient::GetAdSourcesConfiguration
     CrossPromoDebug::Log(LogTag, "IDFV: ");
     CrossPromoDebug::Log(LogTag, "Id key: {0}", IdKey);
 
-    const auto identifier = co_await platform::AdvertisingIdentifierLookup::Instance().GetAdvertisingIdentifierAsync(IdentifierPollDelay);
+    const auto identifier =
+        co_await platform::AdvertisingIdentifierLookup::Instance().GetAdvertisingIdentifierAsync(IdentifierPollDelay);
     request->SetParameter("idValue", identifier.value_or(""));
     CrossPromoDebug::Log(LogTag, "Advertising id: {0}", identifier.value_or(""));
 
     const auto response = co_await request->SendAsync(cancellationToken);
-    CrossPromoDebug::Log(LogTag, "GetAdSourcesConfigurationAsync: rc = {0}; body = {1}", response.responseCode, response.body);
+    CrossPromoDebug::Log(LogTag, "GetAdSourcesConfigurationAsync: rc = {0}; body = {1}", response.responseCode,
+                         response.body);
     if (response.responseCode != platform::HttpResponseCode::Ok)
         co_return std::nullopt;
     co_return AdSourcesConfiguration::FromResponse(response.body);
 }
 
-Task<platform::DownloadFileResponse> ApiClient::DownloadFileAsync(std::string url, std::filesystem::path path, std::optional<std::string> eTag, CancellationToken cancellationToken) {
+Task<platform::DownloadFileResponse> ApiClient::DownloadFileAsync(std::string url, std::filesystem::path path,
+                                                                  std::optional<std::string> eTag,
+                                                                  CancellationToken cancellationToken) {
     if (!IsReady())
         throw InvalidOperationError("Connection is not ready.");
     const CancellationSource either(cancellationToken);

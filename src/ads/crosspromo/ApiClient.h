@@ -25,9 +25,12 @@ public:
     virtual void Disconnect() = 0;
 
     /// Downloads run one at a time. Raises `InvalidOperationError` unless the client is ready.
-    virtual Task<platform::DownloadFileResponse> DownloadFileAsync(std::string url, std::filesystem::path path, std::optional<std::string> eTag, CancellationToken cancellationToken) = 0;
+    virtual Task<platform::DownloadFileResponse> DownloadFileAsync(std::string url, std::filesystem::path path,
+                                                                   std::optional<std::string> eTag,
+                                                                   CancellationToken cancellationToken) = 0;
     /// One request. It gives nothing for an answer other than 200.
-    virtual Task<std::optional<AdSourcesConfiguration>> GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) = 0;
+    virtual Task<std::optional<AdSourcesConfiguration>>
+    GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) = 0;
 };
 
 class ApiClient final : public IApiClient, public Trackable {
@@ -37,8 +40,11 @@ public:
     ConnectionStatus Status() const override { return status; }
     void Connect() override;
     void Disconnect() override;
-    Task<platform::DownloadFileResponse> DownloadFileAsync(std::string url, std::filesystem::path path, std::optional<std::string> eTag, CancellationToken cancellationToken) override;
-    Task<std::optional<AdSourcesConfiguration>> GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) override;
+    Task<platform::DownloadFileResponse> DownloadFileAsync(std::string url, std::filesystem::path path,
+                                                           std::optional<std::string> eTag,
+                                                           CancellationToken cancellationToken) override;
+    Task<std::optional<AdSourcesConfiguration>>
+    GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) override;
 
 private:
     void MoveTo(ConnectionStatus next, const Event<IApiClient&>& event);

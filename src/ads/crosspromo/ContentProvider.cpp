@@ -66,7 +66,8 @@ void ContentProvider::ReadContext(const JsonValue& context) {
     for (const auto& [url, stored] : context.Get("CachedItems").AsObject()) {
         Item item{nullptr, ReadUtc(stored.Get("ExpirationDate")), ReadUtc(stored.Get("LastUseTime"))};
         if (const JsonValue& file = stored.Get("FileDescriptor"); !file.IsNull())
-            item.file = std::make_shared<ContentFileDescriptor>(FromJson<std::string>(file.Get("Path")), FromJson<std::optional<std::string>>(file.Get("ETag")));
+            item.file = std::make_shared<ContentFileDescriptor>(FromJson<std::string>(file.Get("Path")),
+                                                                FromJson<std::optional<std::string>>(file.Get("ETag")));
         if (!item.file || IsInsideCache(item.file->Path()))
             cachedItems[url] = item;
     }
@@ -108,26 +109,33 @@ void ContentProvider::SaveContext(bool force) {
     for (const auto& [url, item] : cachedItems) {
         JsonValue file;
         if (item.file)
-            file = JsonValue::Object{{"Path", fs::absolute(item.file->Path()).string()}, {"ETag", ToJson(item.file->ETag())}};
-        items[url] = JsonValue::Object{{"FileDescriptor", file}, {"ExpirationDate", ToJson(item.expirationDate)}, {"LastUseTime", ToJson(item.lastUseTime)}};
+            file = JsonValue::Object{{"Path", fs::absolute(item.file->Path()).string()},
+                                     {"ETag", ToJson(item.file->ETag())}};
+        items[url] = JsonValue::Object{{"FileDescriptor", file},
+                                       {"ExpirationDate", ToJson(item.expirationDate)},
+                                       {"LastUseTime", ToJson(item.lastUseTime)}};
     }
     JsonValue::Array junk;
     for (const fs::path& path : junkFiles)
         junk.emplace_back(fs::absolute(path).string());
 
-    const JsonValue context = JsonValue::Object{{"Version", ContextVersion}, {"CachedItems", items}, {"JunkFiles", junk}};
+    const JsonValue context =
+        JsonValue::Object{{"Version", ContextVersion}, {"CachedItems", items}, {"JunkFiles", junk}};
     ReplaceFile(rootPath / ContextFile, context.ToString());
     lastSaveTime = DateTime::UtcNow();
 }
 
-Task<ContentFile> ContentProvider::RequestFileAsync(std::string url, std::string extension, std::string promoType, CancellationToken cancellationToken) {
+Task<ContentFile> ContentProvider::RequestFileAsync(std::string url, std::string extension, std::string promoType,
+                                                    CancellationToken cancellationToken) {
     const DateTime now = DateTime::UtcNow();
     if (!cachedItems.Contains(url))
         cachedItems[url] = {nullptr, now + FileExpirationTime, now};
     Item& item = cachedItems.At(url);
     const ContentProviderItemStatus status = item.Status();
-    const bool needsDownload = status == ContentProviderItemStatus::Empty || status == ContentProviderItemStatus::Expired;
-    CrossPromoDebug::Log(LogTag, "{0}{1} requested cache item with status: {2}", needsDownload ? "URL: " : "", url, EnumName(status));
+    const bool needsDownload =
+        status == ContentProviderItemStatus::Empty || status == ContentProviderItemStatus::Expired;
+    CrossPromoDebug::Log(LogTag, "{0}{1} requested cache item with status: {2}", needsDownload ? "URL: " : "", url,
+                         EnumName(status));
 
     if (status == ContentProviderItemStatus::Ready) {
         item.lastUseTime = now;
@@ -142,7 +150,8 @@ Task<ContentFile> ContentProvider::RequestFileAsync(std::string url, std::string
     co_return co_await download;
 }
 
-Task<ContentFile> ContentProvider::DownloadAsync(std::string url, fs::path target, CancellationToken cancellationToken) {
+Task<ContentFile> ContentProvider::DownloadAsync(std::string url, fs::path target,
+                                                 CancellationToken cancellationToken) {
     const fs::path temporary = rootPath / TempFolder / target.filename();
     try {
         fs::create_directories(temporary.parent_path());
@@ -164,7 +173,8 @@ Task<ContentFile> ContentProvider::DownloadAsync(std::string url, fs::path targe
         SaveContext(true);
         co_return item.file;
     } catch (const std::exception& error) {
-        CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading {1}.", url, dynamic_cast<const CancelledError*>(&error) ? "canceled" : "aborted");
+        CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading {1}.", url,
+                             dynamic_cast<const CancelledError*>(&error) ? "canceled" : "aborted");
         Delete(temporary);
         throw;
     }

@@ -45,7 +45,8 @@ public:
 
     /// The cached file, downloaded first if need be; null when the server refuses and there is no earlier one.
     /// Requests for one address share one download.
-    Task<ContentFile> RequestFileAsync(std::string url, std::string extension, std::string promoType, CancellationToken cancellationToken = {});
+    Task<ContentFile> RequestFileAsync(std::string url, std::string extension, std::string promoType,
+                                       CancellationToken cancellationToken = {});
     /// Without `force` it writes at most every five minutes. Raises `IoError`.
     void SaveContext(bool force);
 

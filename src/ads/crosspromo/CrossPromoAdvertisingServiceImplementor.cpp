@@ -16,7 +16,8 @@ std::pair<AdActionResultType, const char*> HideReportFor(AdImpressionStatus stat
 
 } // namespace
 
-CrossPromoPluginModuleImplementor::CrossPromoPluginModuleImplementor(IAdvertisingService& service) : CrossPromoModuleImplementor(service) {
+CrossPromoPluginModuleImplementor::CrossPromoPluginModuleImplementor(IAdvertisingService& service)
+    : CrossPromoModuleImplementor(service) {
     auto& crossPromo = CrossPromoService::Instance();
     crossPromo.AdAvailable.Subscribe(this, &CrossPromoPluginModuleImplementor::CrossPromoService_AdAvailable);
     crossPromo.AdStarted.Subscribe(this, &CrossPromoPluginModuleImplementor::CrossPromoService_AdStarted);
@@ -58,7 +59,9 @@ void CrossPromoPluginModuleImplementor::CrossPromoService_AdClosed(AdType adType
         Invoke_OnAdClick("");
 }
 
-CrossPromoAdvertisingServiceImplementor::CrossPromoAdvertisingServiceImplementor(std::shared_ptr<core::IAdvertisingNecessaryInfo> gameData, std::shared_ptr<CrossPromoAbTestData> abTestData, std::shared_ptr<core::ICrossPromoTracker> tracker)
+CrossPromoAdvertisingServiceImplementor::CrossPromoAdvertisingServiceImplementor(
+    std::shared_ptr<core::IAdvertisingNecessaryInfo> gameData, std::shared_ptr<CrossPromoAbTestData> abTestData,
+    std::shared_ptr<core::ICrossPromoTracker> tracker)
     : gameData(std::move(gameData)), abTestData(std::move(abTestData)), tracker(std::move(tracker)),
       interstitialModule(std::make_shared<CrossPromoPluginModuleImplementor>(*this)) {}
 

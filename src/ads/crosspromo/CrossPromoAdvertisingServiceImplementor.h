@@ -23,7 +23,9 @@ private:
 /// Cross-promotion as one of the ad manager's networks.
 class CrossPromoAdvertisingServiceImplementor final : public IAdvertisingService {
 public:
-    CrossPromoAdvertisingServiceImplementor(std::shared_ptr<core::IAdvertisingNecessaryInfo> gameData, std::shared_ptr<CrossPromoAbTestData> abTestData, std::shared_ptr<core::ICrossPromoTracker> tracker);
+    CrossPromoAdvertisingServiceImplementor(std::shared_ptr<core::IAdvertisingNecessaryInfo> gameData,
+                                            std::shared_ptr<CrossPromoAbTestData> abTestData,
+                                            std::shared_ptr<core::ICrossPromoTracker> tracker);
 
     std::string ServiceName() const override { return "crosspromo"; }
     bool IsSupportedByCurrentPlatform() const override { return true; }

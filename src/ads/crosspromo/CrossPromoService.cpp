@@ -35,8 +35,10 @@ std::filesystem::path CrossPromoService::GetCachePath() {
     return Application::PersistentDataPath() / "xpromo-cache";
 }
 
-void CrossPromoService::Initialize(const ICrossPromoSettings& settings, std::shared_ptr<core::IAdvertisingNecessaryInfo> newGameData,
-                                   std::shared_ptr<CrossPromoAbTestData> newAbTestData, std::shared_ptr<core::ICrossPromoTracker> crossPromoTracker) {
+void CrossPromoService::Initialize(const ICrossPromoSettings& settings,
+                                   std::shared_ptr<core::IAdvertisingNecessaryInfo> newGameData,
+                                   std::shared_ptr<CrossPromoAbTestData> newAbTestData,
+                                   std::shared_ptr<core::ICrossPromoTracker> crossPromoTracker) {
     if (IsInitialized()) {
         CrossPromoDebug::Log("Cross-promo service is already initialized.");
         return;
@@ -153,7 +155,8 @@ void CrossPromoService::RaiseAdClosedEvent(AdType adType, const AdImpressionResu
 }
 
 void RegisterCrossPromoTypes() {
-    RegisterTypes<CrossPromoSettings, InternalSettings, AdVideoPlayer, InterstitialViewController, InGameVideoViewController, PlatformButton>();
+    RegisterTypes<CrossPromoSettings, InternalSettings, AdVideoPlayer, InterstitialViewController,
+                  InGameVideoViewController, PlatformButton>();
 }
 
 } // namespace brisklane::ads

@@ -22,7 +22,8 @@ public:
     /// Connects as soon as the tracker knows the player's campaign. Only the first call counts; a missing argument
     /// raises `NullReferenceError`.
     void Initialize(const ICrossPromoSettings& settings, std::shared_ptr<core::IAdvertisingNecessaryInfo> gameData,
-                    std::shared_ptr<CrossPromoAbTestData> abTestData, std::shared_ptr<core::ICrossPromoTracker> crossPromoTracker);
+                    std::shared_ptr<CrossPromoAbTestData> abTestData,
+                    std::shared_ptr<core::ICrossPromoTracker> crossPromoTracker);
     [[nodiscard]] bool IsInitialized() const { return apiClient != nullptr; }
 
     /// Null before `Initialize`.
@@ -34,10 +35,14 @@ public:
     [[nodiscard]] bool IsAdAvailable(AdType adType) const;
     /// The callback hears once: of the close, or at once why nothing is shown.
     void ShowAd(AdType adType, const std::string& placement, ImpressionCallback callback);
-    void ShowAd(AdType adType, ImpressionCallback callback = {}) { ShowAd(adType, EnumName(adType), std::move(callback)); }
+    void ShowAd(AdType adType, ImpressionCallback callback = {}) {
+        ShowAd(adType, EnumName(adType), std::move(callback));
+    }
 
     [[nodiscard]] AdSource* GetAdSource(AdType adType) const;
-    [[nodiscard]] AdSourceDirector* GetAdSourceDirector(AdType adType) const { return GetAdSourceDirector(EnumName(adType)); }
+    [[nodiscard]] AdSourceDirector* GetAdSourceDirector(AdType adType) const {
+        return GetAdSourceDirector(EnumName(adType));
+    }
     /// The identifier's case does not matter.
     [[nodiscard]] AdSourceDirector* GetAdSourceDirector(std::string_view identifier) const;
 

@@ -29,7 +29,8 @@ std::shared_ptr<IApiClient> CrossPromoSettings::CreateApiClient() const {
     Require(endpoint, "Endpoint");
     Require(androidSettings.appId, "AppId");
     Require(androidSettings.secretKey, "SecretKey");
-    return std::make_shared<ApiClient>(platform::OnlineServiceSettings::Resolve(endpoint), androidSettings.appId, androidSettings.secretKey);
+    return std::make_shared<ApiClient>(platform::OnlineServiceSettings::Resolve(endpoint), androidSettings.appId,
+                                       androidSettings.secretKey);
 }
 
 void InternalSettings::Describe(TypeBuilder<InternalSettings>& type) {

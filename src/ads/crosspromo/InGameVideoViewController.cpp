@@ -70,7 +70,8 @@ void InGameVideoViewController::ApplyAbTestData(const CrossPromoAbTestData& data
 }
 
 bool InGameVideoViewController::IsAdAvailable() const {
-    return status == InGameVideoViewStatus::PreparingVideoPlayer || IsReady() || Service().IsAdAvailable(AdType::InGameVideo);
+    return status == InGameVideoViewStatus::PreparingVideoPlayer || IsReady() ||
+           Service().IsAdAvailable(AdType::InGameVideo);
 }
 
 bool InGameVideoViewController::IsInPlacement() const {
@@ -112,7 +113,8 @@ void InGameVideoViewController::Play() {
     status = InGameVideoViewStatus::Playing;
 
     Service().RaiseAdStartedEvent(AdType::InGameVideo);
-    Service().Tracker()->TrackImpression(adContent->AdData(), adContent->placement, CrossPromoSettings::Instance().version);
+    Service().Tracker()->TrackImpression(adContent->AdData(), adContent->placement,
+                                         CrossPromoSettings::Instance().version);
     Service().Tracker()->TrackAdShow(CrossPromoWindowShow, "video_shown", adContent->AdData(), "");
     PostEvent(*this, AdStarted);
     videoPlayer->Play();
@@ -180,7 +182,8 @@ void InGameVideoViewController::Button_OnClick() {
     if (!adContent)
         return;
     isClicked = true;
-    Service().Tracker()->TrackClickAndOpenStore(adContent->AdData(), adContent->placement, CrossPromoSettings::Instance().version);
+    Service().Tracker()->TrackClickAndOpenStore(adContent->AdData(), adContent->placement,
+                                                CrossPromoSettings::Instance().version);
     PostEvent(*this, AdClicked);
     if (needCloseOnClick)
         ChangeVisibility(false);

@@ -92,7 +92,8 @@ void InterstitialViewController::StopPlayback() {
         return;
     }
     endCard->Owner().SetActive(true);
-    for (Component* covered : std::initializer_list<Component*>{playButton, openStoreButton, appNameText, appNameTextShadow})
+    for (Component* covered :
+         std::initializer_list<Component*>{playButton, openStoreButton, appNameText, appNameTextShadow})
         covered->Owner().SetActive(false);
     videoPlayer->Stop();
 }

@@ -9,7 +9,8 @@ namespace brisklane::ads {
 class PlatformButton final : public Component {
 public:
     static void Describe(TypeBuilder<PlatformButton>& type) {
-        type.Field("iosSprite", &PlatformButton::iosSprite).Field("androidSprite", &PlatformButton::androidSprite, Required());
+        type.Field("iosSprite", &PlatformButton::iosSprite)
+            .Field("androidSprite", &PlatformButton::androidSprite, Required());
     }
 
 private:

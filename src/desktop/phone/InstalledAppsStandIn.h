@@ -10,7 +10,8 @@ namespace brisklane::desktop {
 class InstalledAppsStandIn final : JavaStandIn {
 public:
     explicit InstalledAppsStandIn(JavaThread& thread) : JavaStandIn(thread, "com.orvanta.crosspromo.CrossPromoUtils") {
-        Define("isApplicationInstalled", [this](const std::string& identifier) { return installed.contains(identifier); });
+        Define("isApplicationInstalled",
+               [this](const std::string& identifier) { return installed.contains(identifier); });
     }
 
     void Install(std::string identifier) {

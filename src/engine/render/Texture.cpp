@@ -100,7 +100,23 @@ void Texture::Write(const PixelRect& area, std::span<const std::uint8_t> rows) {
     unsent = Union(unsent, area);
 }
 
+void Texture::Replace(const Picture& picture) {
+    if (picture.texels.empty())
+        throw ArgumentError("A texture needs at least one texel.");
+    width = picture.width;
+    height = picture.height;
+    format = TextureFormat::Rgba;
+    bytes = BytesOf(picture);
+    file.clear();
+    gpu = {};
+    externalName = 0;
+}
+
 void Texture::Bind() const {
+    if (externalName != 0) {
+        glBindTexture(GL_TEXTURE_2D, externalName);
+        return;
+    }
     if (!gpu)
         Allocate();
     glBindTexture(GL_TEXTURE_2D, gpu.Name());

@@ -43,6 +43,13 @@ public:
     /// Replaces the texels of an area inside the texture with tightly packed rows in its format.
     void Write(const PixelRect& area, std::span<const std::uint8_t> rows);
 
+    /// Takes the picture's size and texels, and the format `Rgba`. Not for a `RenderTexture`.
+    void Replace(const Picture& picture);
+
+    /// A texture of the graphics driver that someone else made and owns, to be shown in place of the texels; or 0.
+    [[nodiscard]] unsigned ExternalName() const { return externalName; }
+    void SetExternalName(unsigned name) { externalName = name; }
+
     /// Binds it to the active texture unit, after sending what has changed. For the renderer.
     void Bind() const;
 
@@ -65,6 +72,7 @@ private:
     mutable std::vector<std::uint8_t> bytes;
     mutable PixelRect unsent;
     mutable GpuObject gpu;
+    std::atomic<unsigned> externalName = 0;
 };
 
 } // namespace brisklane::engine

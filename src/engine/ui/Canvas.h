@@ -18,6 +18,8 @@ public:
     /// The nearest one at or above the object. Raises `InvalidOperationError` when there is none.
     [[nodiscard]] static Canvas& Of(const Transform& transform);
 
+    void SetSortingOrder(int value) { sortingOrder = value; }
+
     /// Pixels for each unit.
     [[nodiscard]] float ScaleFactor() const;
     [[nodiscard]] Rect PixelRect() const;
