@@ -7,6 +7,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace brisklane::engine {
 namespace {
 
@@ -61,6 +64,20 @@ void RequestSurface(int samples) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+}
+
+/// A graphics driver frees little when it is unloaded, so each new window would leak what the last one's had made.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries)
+        if (library.find("_dri") != std::string::npos || library.find("mesa") != std::string::npos)
+            dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 SDL_Window* CreateSystemWindow(int width, int height) {
@@ -118,6 +135,7 @@ void Window::Open(DisplayOptions options) {
     if (!context)
         throw DisplayError(
             fmt::format("The game needs OpenGL ES 3.0, which this display does not offer ({}).", SDL_GetError()));
+    KeepDriverLoaded();
     SDL_GL_SetSwapInterval(0);
     if (!offscreen)
         SDL_SetWindowMinimumSize(window, MinWindowSize.x, MinWindowSize.y);
@@ -229,3 +247,10 @@ Vector2 Window::ToScreen(int x, int y) const {
 }
 
 } // namespace brisklane::engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa's software rasteriser loses a buffer of its own when a context is destroyed.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n";
+}
+#endif
