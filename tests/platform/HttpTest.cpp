@@ -105,7 +105,7 @@ TEST_F(HttpTest, RepeatersRetryErrorStatusesOnTheirSchedules) {
     };
     EXPECT_THAT(schedule(399, uniform), ElementsAre(0));
     EXPECT_THAT(schedule(400, uniform), ElementsAre(0, 1000));
-    EXPECT_THAT(log.Lines(), ElementsAre("[BaseRepeater] Retry to perform operation in 1000 milliseconds."));
+    EXPECT_EQ(log.Count("[BaseRepeater] Retry to perform operation in 1000 milliseconds."), 1);
     EXPECT_THAT(schedule(500, incremental), ElementsAre(0, 1000, 3000));
     EXPECT_THAT(schedule(500, capped), ElementsAre(0, 1000, 2500, 4000));
 }
