@@ -7,6 +7,8 @@
 
 namespace brisklane::base {
 
+inline constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 /// In the standard alphabet, with padding.
 [[nodiscard]] std::string ToBase64(std::string_view bytes);
 

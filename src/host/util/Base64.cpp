@@ -122,14 +122,6 @@ void Base64Stream::Dispose() {
     writer ? writer->Dispose() : reader->Dispose();
 }
 
-std::string ToBase64(std::string_view bytes) {
-    MemoryStream text;
-    Base64Writer writer(text);
-    writer.Write(bytes);
-    writer.Dispose();
-    return text.Bytes();
-}
-
 std::string FromBase64(std::string text) {
     MemoryStream input(std::move(text));
     return Base64Stream(input, Base64StreamMode::Decode).ReadToEnd();

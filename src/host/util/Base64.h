@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Base64.h"
 #include "host/util/Stream.h"
 
 namespace brisklane::host {
@@ -7,7 +8,7 @@ namespace brisklane::host {
 namespace Base64CharSet {
 inline constexpr int MaxSize = 64;
 inline constexpr char PadCharacter = '=';
-inline constexpr std::string_view EncodeLookup = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+inline constexpr std::string_view EncodeLookup = Base64Alphabet;
 /// A value of `MaxSize` or more marks a byte outside the alphabet.
 inline constexpr auto DecodeLookup = [] {
     std::array<std::uint8_t, 256> table{};
@@ -92,7 +93,6 @@ private:
     bool isDisposed = false;
 };
 
-[[nodiscard]] std::string ToBase64(std::string_view bytes);
 [[nodiscard]] std::string FromBase64(std::string text);
 
 } // namespace brisklane::host

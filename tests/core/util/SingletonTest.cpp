@@ -1,4 +1,4 @@
-#include "core/util/Assert.h"
+#include "base/Assert.h"
 #include "core/util/SceneExtensions.h"
 #include "core/util/ScriptableSingleton.h"
 #include "core/util/SingletonBehaviour.h"

@@ -30,6 +30,11 @@ struct Disposal final : IDisposable {
 TEST(Base64, MatchesTheStandardAndRefusesAnythingElse) {
     for (const auto& [bytes, text] :
          {std::pair{"", ""}, {"M", "TQ=="}, {"Ma", "TWE="}, {"Man", "TWFu"}, {"\xfb\xff\xfe!", "+//+IQ=="}}) {
+        Pipe pipe;
+        Base64Writer writer(pipe);
+        writer.Write(bytes);
+        writer.Dispose();
+        EXPECT_EQ(pipe.bytes, text);
         EXPECT_EQ(ToBase64(bytes), text);
         EXPECT_EQ(FromBase64(text), bytes);
     }

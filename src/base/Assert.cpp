@@ -1,8 +1,8 @@
-#include "core/util/Assert.h"
+#include "base/Assert.h"
 
 #include <fmt/format.h>
 
-namespace brisklane::core {
+namespace brisklane::base {
 namespace {
 
 template <class Expected, class Actual>
@@ -41,4 +41,4 @@ void Assert::Throw(std::string_view message, Caller caller) {
                                  caller);
 }
 
-} // namespace brisklane::core
+} // namespace brisklane::base

@@ -5,7 +5,7 @@
 #include <source_location>
 #include <string_view>
 
-namespace brisklane::core {
+namespace brisklane::base {
 
 class AssertionException : public Error {
 public:
@@ -31,7 +31,7 @@ void AreEquals(int actual, int expected, std::string_view message = {}, Caller c
 void Throw(std::string_view message = {}, Caller caller = Caller::current());
 
 } // namespace Assert
-} // namespace brisklane::core
+} // namespace brisklane::base
 
 /// `BRISKLANE_ASSERT(AreEquals(Count(), 3))` does not even evaluate the arguments outside debug builds.
-#define BRISKLANE_ASSERT(...) (::brisklane::IsDebugBuild ? ::brisklane::core::Assert::__VA_ARGS__ : void())
+#define BRISKLANE_ASSERT(...) (::brisklane::IsDebugBuild ? ::brisklane::base::Assert::__VA_ARGS__ : void())
