@@ -1,5 +1,6 @@
 #include "game/audio/SoundsService.h"
 
+#include "ads/crosspromo/CrossPromoService.h"
 #include "core/pools/PoolManager.h"
 #include "core/services/Services.h"
 #include "core/util/CustomDebug.h"
@@ -22,6 +23,16 @@ SoundsServiceImpl::SoundsServiceImpl(std::shared_ptr<IPrefsService> prefsService
 }
 
 void SoundsServiceImpl::ListenToAds() {
+    auto& crossPromo = ads::CrossPromoService::Instance();
+    crossPromo.AdStarted.Subscribe(this, [this](ads::AdType type) {
+        if (type == ads::AdType::Interstitial)
+            SetAdShowing(true);
+    });
+    crossPromo.AdClosed.Subscribe(this, [this](ads::AdType type, const ads::AdImpressionResult& /*result*/) {
+        if (type == ads::AdType::Interstitial)
+            SetAdShowing(false);
+    });
+
     const auto adManager = core::Services::AdvertisingManager();
     if (!adManager)
         return;

@@ -1,5 +1,6 @@
 #include "game/flow/SceneLoader.h"
 
+#include "ads/crosspromo/CrossPromoAdvertisingServiceImplementor.h"
 #include "ads/mediation/MoPubAdvertisingServiceImplementor.h"
 #include "ads/simulated/EditorAdvertisingServiceImplementor.h"
 #include "core/services/InitializationQueue.h"
@@ -10,6 +11,7 @@
 #include "platform/abtest/AbTestServiceSettings.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/attribution/AppsFlyerAnalyticsServiceImplementor.h"
+#include "platform/attribution/AppsFlyerCrossPromoTracker.h"
 
 namespace brisklane::game {
 
@@ -19,6 +21,7 @@ using namespace platform;
 
 void SceneLoader::Describe(TypeBuilder<SceneLoader>& type) {
     type.Field("loaderScreen", &SceneLoader::loaderScreen, Required())
+        .Field("crossPromoAbTestData", &SceneLoader::crossPromoAbTestData)
         .Field("advertisingAbTestData", &SceneLoader::advertisingAbTestData)
         .Field("moPubAbTestKeysData", &SceneLoader::moPubAbTestKeysData);
 }
@@ -55,15 +58,16 @@ void SceneLoader::BindSettings() {
 
     const auto abTest = std::make_shared<AbTestServiceSettings>();
     abTest->projectName = "brisklane";
-    abTest->SetTestData(std::make_shared<InGameAbTestData>(), advertisingAbTestData, moPubAbTestKeysData);
+    abTest->SetTestData(std::make_shared<InGameAbTestData>(), advertisingAbTestData, crossPromoAbTestData, moPubAbTestKeysData);
 
     gameData = std::make_shared<AdvertisingNecessaryGameData>();
     const auto advertising = std::make_shared<AdvertisingManagerSettings>();
     advertising->adServices = {std::make_shared<MoPubAdvertisingServiceImplementor>(moPubAbTestKeysData),
+std::make_shared<CrossPromoAdvertisingServiceImplementor>(gameData, crossPromoAbTestData, std::make_shared<AppsFlyerCrossPromoTracker>()),
                                std::make_shared<EditorAdvertisingServiceImplementor>(AdvertisingEditorSettings{
                                    {AdModule::Banner, AdModule::Interstitial, AdModule::RewardedVideo}})};
     advertising->advertisingInfo = gameData;
-    advertising->abTestData = {advertisingAbTestData};
+    advertising->abTestData = {advertisingAbTestData, crossPromoAbTestData};
 
     Services::CreateServiceSingleton<IAnalyticsManagerSettings, AnalyticsManagerSettings>(analytics);
     Services::CreateServiceSingleton<IAbTestServiceSettings, AbTestServiceSettings>(abTest);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/crosspromo/CrossPromoAbTestData.h"
 #include "ads/manager/AdvertisingSettings.h"
 #include "ads/mediation/MoPubAbTestKeysData.h"
 #include "core/services/StartupContracts.h"
@@ -28,6 +29,7 @@ private:
     void ReportFailure();
 
     Handle<LoaderScreen> loaderScreen;
+    std::shared_ptr<ads::CrossPromoAbTestData> crossPromoAbTestData = std::make_shared<ads::CrossPromoAbTestData>();
     std::shared_ptr<ads::DefaultAdvertisingTestData> advertisingAbTestData =
         std::make_shared<ads::DefaultAdvertisingTestData>();
     std::shared_ptr<ads::MoPubAbTestKeysData> moPubAbTestKeysData = std::make_shared<ads::MoPubAbTestKeysData>();
