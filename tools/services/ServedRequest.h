@@ -22,6 +22,8 @@ struct ServedReply {
     std::string body;
     OrderedMap<std::string, std::string> headers;
     std::string contentType = "application/json";
+    /// Announces twice the body and then drops the connection.
+    bool isCutShort = false;
 };
 
 } // namespace brisklane::tools

@@ -72,7 +72,14 @@ struct ServicesServer::State {
         response.status = reply.status;
         for (const auto& [name, value] : reply.headers)
             response.set_header(name, value);
-        response.set_content(reply.body, reply.contentType);
+        const auto sendAndDrop = [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            return false;
+        };
+        if (reply.isCutShort)
+            response.set_content_provider(2 * reply.body.size(), reply.contentType, sendAndDrop);
+        else
+            response.set_content(reply.body, reply.contentType);
 
         const std::scoped_lock lock(mutex);
         if (observer)

@@ -1,0 +1,119 @@
+#include "ads/crosspromo/ContentProvider.h"
+
+#include "ads/crosspromo/AdContent.h"
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "engine/json/JsonValue.h"
+#include "tests/platform/support/PhoneTest.h"
+
+namespace brisklane::ads {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double Day = 86'400;
+
+struct ContentProviderTest : tests::PhoneTest {
+    ContentProviderTest() {
+        client->Connect();
+        EXPECT_TRUE(StepUntil([&] { return client->IsReady(); }));
+        Serve("first");
+        Open();
+    }
+
+    /// The text is the file and its ETag.
+    void Serve(const std::string& text) {
+        server.Script("/film", [text, eTag = '"' + text + '"'](const tools::ServedRequest& request) {
+            const bool isKnown = request.headers.At("if-none-match") == eTag;
+            return tools::ServedReply{isKnown ? 304 : 200, isKnown ? "" : text, {{"ETag", eTag}}};
+        });
+    }
+    void Open() { provider.emplace(root, client); }
+    Task<ContentFile> Request() { return provider->RequestFileAsync(server.Url() + "/film", "mp4", "Interstitial"); }
+    [[nodiscard]] size_t Downloads() const { return server.Requests("/film").size(); }
+
+    const fs::path root = DataFolder() / "cache";
+    std::shared_ptr<ApiClient> client = std::make_shared<ApiClient>(server.Url() + "/promo/api", "com.velspar.brisklane", "placeholder-promotions-key");
+    std::optional<ContentProvider> provider;
+};
+
+TEST_F(ContentProviderTest, AFileIsDownloadedOnceRevalidatedAfterTwoDaysAndDroppedAfterFiveUnused) {
+    const auto twin = Request();
+    const ContentFile file = Await(Request());
+    EXPECT_EQ(twin.Result(), file);
+    EXPECT_EQ(file->Path().parent_path(), root / "data/Interstitial/mp4");
+    EXPECT_EQ(ReadFile(file->Path()), "first");
+    EXPECT_FALSE(server.Requests("/film")[0].headers.Contains("authorization"));
+
+    Open();
+    EXPECT_EQ(Await(Request())->Path(), file->Path());
+    EXPECT_EQ(Downloads(), 1u);
+    Clock::Advance(3 * Day);
+    EXPECT_EQ(Await(Request())->Path(), file->Path());
+    Clock::Advance(Day);
+    Await(Request());
+    EXPECT_EQ(Downloads(), 2u);
+
+    Clock::Advance(6 * Day);
+    Open();
+    EXPECT_FALSE(fs::exists(file->Path()));
+}
+
+TEST_F(ContentProviderTest, AReplacedFileStaysUntilItsLastUserOrTheNextStart) {
+    for (const bool endsTheRunFirst : {false, true}) {
+        AdContent onScreen({}, Await(Request()));
+        const fs::path old = onScreen.VideoPath();
+        Serve(endsTheRunFirst ? "third" : "second");
+        Clock::Advance(3 * Day);
+        const fs::path fresh = Await(Request())->Path();
+        EXPECT_TRUE(fs::exists(old));
+        endsTheRunFirst ? Open() : onScreen.Dispose();
+        EXPECT_FALSE(fs::exists(old));
+        EXPECT_TRUE(fs::exists(fresh));
+    }
+}
+
+TEST_F(ContentProviderTest, AKnownAddressCanBeDownloadedAfterItsFolderHasGone) {
+    server.Script("/film", {.status = 404});
+    EXPECT_EQ(Await(Request()), nullptr);
+    fs::remove_all(root);
+    Serve("first");
+    EXPECT_EQ(ReadFile(Await(Request())->Path()), "first");
+}
+
+TEST_F(ContentProviderTest, OnlyWebAddressesAreFetchedAndNoneChoosesAPath) {
+    WriteContent("secret", "secret");
+    EXPECT_THROW(Await(provider->RequestFileAsync("file://" + (ContentFolder() / "secret").string(), "mp4", "X")), IoError);
+    const auto file = Await(provider->RequestFileAsync(server.Url() + "/film?/../../../out", "mp4", "X"));
+    EXPECT_EQ(file->Path().parent_path(), root / "data/X/mp4");
+    EXPECT_TRUE(fs::is_empty(root / "temp"));
+}
+
+TEST_F(ContentProviderTest, TheStateFileCannotMakeItDeleteOrServeWhatLiesOutside) {
+    const fs::path victim = DataFolder() / "cache-neighbour";
+    ReplaceFile(victim, "mine");
+    fs::create_directory_symlink(DataFolder(), root / "link");
+    const std::string paths[] = {victim, root / "data/../../cache-neighbour", root / "link/cache-neighbour",
+                                 victim.string() + '\0' + "/../cache/data/x"};
+    for (const std::string& path : paths) {
+        JsonValue context = JsonValue::Object{{"JunkFiles", JsonValue::Array{path}}};
+        for (const auto& [url, date] : {std::pair<std::string, const char*>("old", "2001-01-01T00:00:00Z"), {server.Url() + "/film", "2999-01-01T00:00:00Z"}})
+            context["CachedItems"][url] = JsonValue::Object{{"FileDescriptor", JsonValue::Object{{"Path", path}}}, {"ExpirationDate", date}, {"LastUseTime", date}};
+        ReplaceFile(root / "context.json", context.ToString());
+        Open();
+        EXPECT_EQ(ReadFile(victim), "mine") << path;
+        EXPECT_EQ(ReadFile(Await(Request())->Path()), "first") << path;
+    }
+    EXPECT_TRUE(fs::is_symlink(root / "link")) << "the state file was taken for damaged";
+}
+
+TEST_F(ContentProviderTest, ADamagedStateFileEmptiesTheCache) {
+    for (const char* damaged : {"", "{\"Version\":", "[]", R"({"CachedItems": {"a": 1}, "JunkFiles": []})"}) {
+        const fs::path file = Await(Request())->Path();
+        ReplaceFile(root / "context.json", damaged);
+        Open();
+        EXPECT_FALSE(fs::exists(file)) << damaged;
+    }
+}
+
+} // namespace
+} // namespace brisklane::ads
