@@ -1,6 +1,36 @@
 #include "ads/crosspromo/CrossPromoAbTestData.h"
 
+#include "base/Text.h"
+#include "engine/json/JsonMapper.h"
+
 namespace brisklane::ads {
+namespace {
+
+int ReadFlag(std::string_view text) {
+    for (const Enumerator& flag : TypeOf<Placement>().Enumerators())
+        if (EqualsIgnoreCase(flag.name, Trim(text)))
+            return static_cast<int>(flag.value);
+    return FromJson<int>(text);
+}
+
+void ReadPlacement(const JsonValue& json, void* target) {
+    int flags = 0;
+    for (const std::string& flag : Split(FromJson<std::string>(json), ','))
+        flags |= ReadFlag(flag);
+    *static_cast<Placement*>(target) = static_cast<Placement>(flags);
+}
+
+} // namespace
+
+void Describe(TypeBuilder<Placement>& type) {
+    type.Attribute(JsonConverter{&ReadPlacement})
+        .Enumerator("None", Placement::None)
+        .Enumerator("InGame", Placement::InGame)
+        .Enumerator("MainMenu", Placement::MainMenu)
+        .Enumerator("StartLevel", Placement::StartLevel)
+        .Enumerator("FinishLevel", Placement::FinishLevel)
+        .Enumerator("RewardedWindow", Placement::RewardedWindow);
+}
 
 CrossPromoAbTestData::CrossPromoAbTestData() {
     xPromoIntersititalPresentationOffset = 4;

@@ -8,6 +8,9 @@ namespace brisklane::ads {
 /// A screen that the in-game widget may stand on, or a set of them.
 enum class Placement { None = 0, InGame = 1, MainMenu = 2, StartLevel = 4, FinishLevel = 8, RewardedWindow = 16 };
 
+/// JSON has a set as its number, or as names joined by commas.
+void Describe(TypeBuilder<Placement>& type);
+
 /// The remotely tunable values of cross-promotion. A field's name is its key in the remote configuration.
 class CrossPromoAbTestData final : public core::ICrossPromoAdvertisingAbTestData {
 public:

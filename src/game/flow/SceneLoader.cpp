@@ -58,12 +58,14 @@ void SceneLoader::BindSettings() {
 
     const auto abTest = std::make_shared<AbTestServiceSettings>();
     abTest->projectName = "brisklane";
-    abTest->SetTestData(std::make_shared<InGameAbTestData>(), advertisingAbTestData, crossPromoAbTestData, moPubAbTestKeysData);
+    abTest->SetTestData(std::make_shared<InGameAbTestData>(), advertisingAbTestData, crossPromoAbTestData,
+                        moPubAbTestKeysData);
 
     gameData = std::make_shared<AdvertisingNecessaryGameData>();
     const auto advertising = std::make_shared<AdvertisingManagerSettings>();
     advertising->adServices = {std::make_shared<MoPubAdvertisingServiceImplementor>(moPubAbTestKeysData),
-std::make_shared<CrossPromoAdvertisingServiceImplementor>(gameData, crossPromoAbTestData, std::make_shared<AppsFlyerCrossPromoTracker>()),
+                               std::make_shared<CrossPromoAdvertisingServiceImplementor>(
+                                   gameData, crossPromoAbTestData, std::make_shared<AppsFlyerCrossPromoTracker>()),
                                std::make_shared<EditorAdvertisingServiceImplementor>(AdvertisingEditorSettings{
                                    {AdModule::Banner, AdModule::Interstitial, AdModule::RewardedVideo}})};
     advertising->advertisingInfo = gameData;

@@ -38,7 +38,13 @@ TEST_F(CatalogueTest, PromotionsNeedAVideoAndAreQueuedByPriority) {
 }
 
 TEST_F(CatalogueTest, AFaultyAnswerAffectsNothing) {
-    const std::string bodies[] = {"", "{}", "[]", "null", "<html>", std::string(100'000, '['), R"({"xPromo_Inter": 3})",
+    const std::string bodies[] = {"",
+                                  "{}",
+                                  "[]",
+                                  "null",
+                                  "<html>",
+                                  std::string(100'000, '['),
+                                  R"({"xPromo_Inter": 3})",
                                   R"({"xPromo_Inter": [{"Arts": [{"ContentType": "VIDEO"}]}], "xPromo_Window": [{}]})"};
     for (const std::string& body : bodies)
         EXPECT_TRUE(AdSourcesConfiguration::FromResponse(body).AffectedAdTypes().empty()) << body.substr(0, 80);

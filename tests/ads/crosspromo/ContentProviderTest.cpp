@@ -32,7 +32,8 @@ struct ContentProviderTest : tests::PhoneTest {
     [[nodiscard]] size_t Downloads() const { return server.Requests("/film").size(); }
 
     const fs::path root = DataFolder() / "cache";
-    std::shared_ptr<ApiClient> client = std::make_shared<ApiClient>(server.Url() + "/promo/api", "com.velspar.brisklane", "placeholder-promotions-key");
+    std::shared_ptr<ApiClient> client =
+        std::make_shared<ApiClient>(server.Url() + "/promo/api", "com.velspar.brisklane", "placeholder-promotions-key");
     std::optional<ContentProvider> provider;
 };
 
@@ -82,7 +83,8 @@ TEST_F(ContentProviderTest, AKnownAddressCanBeDownloadedAfterItsFolderHasGone) {
 
 TEST_F(ContentProviderTest, OnlyWebAddressesAreFetchedAndNoneChoosesAPath) {
     WriteContent("secret", "secret");
-    EXPECT_THROW(Await(provider->RequestFileAsync("file://" + (ContentFolder() / "secret").string(), "mp4", "X")), IoError);
+    EXPECT_THROW(Await(provider->RequestFileAsync("file://" + (ContentFolder() / "secret").string(), "mp4", "X")),
+                 IoError);
     const auto file = Await(provider->RequestFileAsync(server.Url() + "/film?/../../../out", "mp4", "X"));
     EXPECT_EQ(file->Path().parent_path(), root / "data/X/mp4");
     EXPECT_TRUE(fs::is_empty(root / "temp"));
@@ -96,8 +98,10 @@ TEST_F(ContentProviderTest, TheStateFileCannotMakeItDeleteOrServeWhatLiesOutside
                                  victim.string() + '\0' + "/../cache/data/x"};
     for (const std::string& path : paths) {
         JsonValue context = JsonValue::Object{{"JunkFiles", JsonValue::Array{path}}};
-        for (const auto& [url, date] : {std::pair<std::string, const char*>("old", "2001-01-01T00:00:00Z"), {server.Url() + "/film", "2999-01-01T00:00:00Z"}})
-            context["CachedItems"][url] = JsonValue::Object{{"FileDescriptor", JsonValue::Object{{"Path", path}}}, {"ExpirationDate", date}, {"LastUseTime", date}};
+        for (const auto& [url, date] : {std::pair<std::string, const char*>("old", "2001-01-01T00:00:00Z"),
+                                        {server.Url() + "/film", "2999-01-01T00:00:00Z"}})
+            context["CachedItems"][url] = JsonValue::Object{
+                {"FileDescriptor", JsonValue::Object{{"Path", path}}}, {"ExpirationDate", date}, {"LastUseTime", date}};
         ReplaceFile(root / "context.json", context.ToString());
         Open();
         EXPECT_EQ(ReadFile(victim), "mine") << path;

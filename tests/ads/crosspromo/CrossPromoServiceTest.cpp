@@ -52,8 +52,12 @@ struct CrossPromoServiceTest : tests::PhoneTest {
         RegisterVideoTypes();
         RegisterCrossPromoTypes();
         Instantiate(Resources::RequireTemplate("Ui/EventSystem"));
-        module.OnAdShow.Subscribe([this](auto&, AdModule, AdActionResultType result, auto...) { reports.push_back("show " + EnumName(result)); });
-        module.OnAdHide.Subscribe([this](auto&, AdModule, AdActionResultType result, auto...) { reports.push_back("hide " + EnumName(result)); });
+        module.OnAdShow.Subscribe([this](auto&, AdModule, AdActionResultType result, auto...) {
+            reports.push_back("show " + EnumName(result));
+        });
+        module.OnAdHide.Subscribe([this](auto&, AdModule, AdActionResultType result, auto...) {
+            reports.push_back("hide " + EnumName(result));
+        });
         module.OnAdClick.Subscribe([this](auto&, auto...) { reports.emplace_back("click"); });
     }
 
@@ -86,7 +90,8 @@ struct CrossPromoServiceTest : tests::PhoneTest {
     std::vector<long> PausesBetween(const char* path, size_t count) {
         std::vector<long> pauses;
         double last = 0;
-        for (size_t seen = 1; pauses.size() < count && StepUntil([&] { return server.Requests(path).size() >= seen; }, 70); ++seen)
+        for (size_t seen = 1;
+             pauses.size() < count && StepUntil([&] { return server.Requests(path).size() >= seen; }, 70); ++seen)
             if (const double before = std::exchange(last, Clock::Seconds()); seen > 1)
                 pauses.push_back(std::lround(last - before));
         return pauses;
@@ -96,13 +101,15 @@ struct CrossPromoServiceTest : tests::PhoneTest {
         SceneObject& screen = SceneObject::Create("Screen");
         screen.AddComponent<Canvas>();
         screen.AddComponent<CanvasScaler>();
-        return Instantiate(Resources::RequireTemplate("InGamePromo/InGameVideoView"), &screen.GetTransform()).RequireComponent<InGameVideoViewController>();
+        return Instantiate(Resources::RequireTemplate("InGamePromo/InGameVideoView"), &screen.GetTransform())
+            .RequireComponent<InGameVideoViewController>();
     }
 
     std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
     std::shared_ptr<CrossPromoAbTestData> abData = std::make_shared<CrossPromoAbTestData>();
     CrossPromoAdvertisingServiceImplementor network{std::make_shared<Player>(), abData, tracker};
-    CrossPromoModuleImplementor& module = dynamic_cast<CrossPromoModuleImplementor&>(*network.SupportedAdsModules().at(0));
+    CrossPromoModuleImplementor& module =
+        dynamic_cast<CrossPromoModuleImplementor&>(*network.SupportedAdsModules().at(0));
     CrossPromoService& service = CrossPromoService::Instance();
     std::vector<std::string> reports;
 };
@@ -116,7 +123,9 @@ TEST_F(CrossPromoServiceTest, ItAsksForTheCatalogueOnceTheCampaignIsKnown) {
     std::jthread([&] { tracker->OnConversionDataReceived.Raise(); }).join();
     ASSERT_TRUE(StepUntil([&] { return service.ConnectionStatus() == ConnectionStatus::Connected; }));
     EXPECT_EQ(server.Requests(CataloguePath).at(0).target,
-              CataloguePath + ("?countryCode=US&width=540&height=960&uaCampaignName=a%26b&idfv=&idKey=advertising_id&idValue=" + phone->device.AdvertisingIdentifier()));
+              CataloguePath +
+                  ("?countryCode=US&width=540&height=960&uaCampaignName=a%26b&idfv=&idKey=advertising_id&idValue=" +
+                   phone->device.AdvertisingIdentifier()));
 }
 
 TEST_F(CrossPromoServiceTest, TheCatalogueIsRetriedWithGrowingPausesUntilDisconnected) {
@@ -147,7 +156,8 @@ TEST_F(CrossPromoServiceTest, AWatchedVideoEndsOnItsCardAndTheNextIsLoadedFromTh
 
     EXPECT_FALSE(Scene::Current().Find("InterstitialView"));
     EXPECT_THAT(reports, ElementsAre("show Success", "hide Success"));
-    EXPECT_THAT(tracker->calls, ElementsAre("impression Ring Tower Interstitial", "XPROMO_INTER_SHOW video_shown True"));
+    EXPECT_THAT(tracker->calls,
+                ElementsAre("impression Ring Tower Interstitial", "XPROMO_INTER_SHOW video_shown True"));
     EXPECT_TRUE(module.IsInterstitialAvailable());
     EXPECT_EQ(server.Requests(CataloguePath).size(), 2u);
     EXPECT_EQ(server.Requests(VideoPath).size(), 1u);
@@ -164,7 +174,9 @@ TEST_F(CrossPromoServiceTest, ATapOpensTheStoreAndCloses) {
 
 TEST_F(CrossPromoServiceTest, AShowThatFindsNoAdOrABusyScreenReportsAnError) {
     std::vector<AdImpressionStatus> statuses;
-    const auto ask = [&] { service.ShowAd(AdType::Interstitial, [&](const auto& result) { statuses.push_back(result.status); }); };
+    const auto ask = [&] {
+        service.ShowAd(AdType::Interstitial, [&](const auto& result) { statuses.push_back(result.status); });
+    };
     ask();
     network.Initialize();
     ask();
@@ -213,8 +225,10 @@ TEST_F(CrossPromoServiceTest, AViewThatCannotOpenReportsAnEnd) {
 
 TEST_F(CrossPromoServiceTest, APromotionWithoutAUsableVideoIsPassedOver) {
     std::string promotions;
-    for (const std::string& url : {server.Url() + "/missing", std::string(), std::string("ftp://127.0.0.1/a"), server.Url() + "/cut", server.Url() + VideoPath})
-        promotions += fmt::format(R"({{"AppName": "{0}", "Arts": [{{"ContentType": "VIDEO", "PortraitUrl": "{0}"}}]}},)", url);
+    for (const std::string& url : {server.Url() + "/missing", std::string(), std::string("ftp://127.0.0.1/a"),
+                                   server.Url() + "/cut", server.Url() + VideoPath})
+        promotions +=
+            fmt::format(R"({{"AppName": "{0}", "Arts": [{{"ContentType": "VIDEO", "PortraitUrl": "{0}"}}]}},)", url);
     promotions.pop_back();
     server.Script(CataloguePath, {.body = R"({"xPromo_Inter": [)" + promotions + "]}"});
     server.Script("/cut", {.body = "half", .isCutShort = true});
@@ -243,7 +257,8 @@ TEST_F(CrossPromoServiceTest, TheWidgetPlaysAndReportsOnlyWhenItIsDisabled) {
     widget.Owner().SetActive(false);
     Step();
     EXPECT_THAT(results, ElementsAre("Status = 'Ok', Placement = MainMenu, Watched = False, Clicked = True"));
-    EXPECT_THAT(tracker->calls, ElementsAre("impression Ring Tower MainMenu", "XPROMO_WINDOW_SHOW video_shown ", "click"));
+    EXPECT_THAT(tracker->calls,
+                ElementsAre("impression Ring Tower MainMenu", "XPROMO_WINDOW_SHOW video_shown ", "click"));
     EXPECT_TRUE(reports.empty());
 }
 
