@@ -1,6 +1,8 @@
 #include "core/graphics/CustomGUI.h"
+#include "core/graphics/GraphicsExtensions.h"
 #include "core/graphics/TextureManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
 
 #include <thread>
@@ -53,6 +55,23 @@ TEST_F(GraphicsTest, ARegisteredLoaderMakesAndTakesBackTheTextures) {
     TextureManager::UnloadTexture(late);
     TextureManager::RegisterLoader(std::make_shared<ScriptedLoader>());
     EXPECT_EQ(loader->story, "init release9 deinit ");
+}
+
+TEST_F(GraphicsTest, EffectHelpersReachTheWholeHierarchy) {
+    using namespace SceneObjectAnimationExtension;
+    SceneObject& root = SceneObject::Create("Root");
+    auto& steam = SceneObject::Create("Steam", &root.GetTransform()).AddComponent<ParticleSystem>();
+    steam.rate = 60;
+    PlayFX(root);
+    Step(10);
+    StopFX(root, false);
+    EXPECT_TRUE(!steam.IsEmitting() && steam.ParticleCount() > 0);
+    ResetFX(root);
+    EXPECT_TRUE(steam.IsEmitting() && steam.ParticleCount() == 0);
+
+    steam.sortingOrder = 7;
+    SceneObjectExtension::SetSortingLayerRecursively(root, 2);
+    EXPECT_EQ(std::pair(steam.sortingLayer, steam.sortingOrder), std::pair(2, 7));
 }
 
 TEST_F(GraphicsTest, TheDebugOverlayIsSwitchedByQuickTapsInItsAreaOrFourFingers) {

@@ -1,4 +1,5 @@
 #include "core/CoreTypes.h"
+#include "core/samples/SampleServices.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/services/EventDispatcher.h"
 #include "core/services/InitializationQueue.h"
@@ -62,6 +63,19 @@ TEST_F(StartupTest, ServicesStartInOrderGoOnAfterAWarningAndStopAtAFailure) {
     EXPECT_THAT(script.started, ElementsAre(-250, 11, 10));
     EXPECT_THAT(reporters, ElementsAre(11, 10));
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(StartupTest, TheSampleCreatesAllItsServicesBeforeItStartsAny) {
+    RegisterTypes<samples::SampleStartup, samples::ServiceC>();
+    WriteContent("C.json", R"({"components": [{"type": "ServiceC"}]})");
+    WriteContent("Sample.json", R"({"components": [{"type": "SampleStartup", "serviceCPrefab": "C"}]})");
+    Instantiate(Resources::RequireTemplate("Sample"));
+    EXPECT_TRUE(Services::GetService<samples::IServiceA>());
+    if (IsDebugBuild) {
+        EXPECT_THAT(log.Lines(),
+                    ElementsAre("ServiceA::ctor", "ServiceB::ctor", "ServiceC::registered", "ServiceB:: register",
+                                "ServiceA:: register", "ServiceA::Test", "ServiceB::Test"));
+    }
 }
 
 TEST_F(StartupTest, AnEmptyQueueCompletes) {
