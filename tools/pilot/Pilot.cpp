@@ -23,6 +23,8 @@ constexpr int PatienceFrames = 6 * 60 * FramesPerSecond;
 /// How long it looks at something new before it takes the picture and acts, so that animations have settled.
 constexpr int SettleFrames = 40;
 constexpr int FramesBetweenTaps = 12;
+/// A video that is closed sooner gives no reward.
+constexpr int RewardedVideoFrames = 16 * FramesPerSecond;
 constexpr int MaxLossesPerWin = 3;
 
 /// The buttons with which it gets on, by their screens' fields, in order of preference.
@@ -177,9 +179,10 @@ bool Pilot::AnswerDialog() {
 
 void Pilot::WorkScreens() {
     if (IsAdShowing()) {
-        for (const Button* button : Scene::Current().FindComponents<Button>())
-            if (button->Owner().Name().find("Close") != std::string::npos && TryTap(button->Owner()))
-                return;
+        if (!wantsReward || record.frames - sightSince > RewardedVideoFrames)
+            for (const Button* button : Scene::Current().FindComponents<Button>())
+                if (button->Owner().Name().find("Close") != std::string::npos && TryTap(button->Owner()))
+                    break;
         return;
     }
 
@@ -190,9 +193,8 @@ void Pilot::WorkScreens() {
         };
         // An offer that has been tapped for this long has no video behind it.
         const bool triesOffers = record.frames - sightSince < 3 * FramesPerSecond;
-        if (triesOffers && (tap("adsGetIronButton") || (options.watchesProgressVideos && tap("adsGetProgressButton"))))
-            return;
-        if (std::ranges::any_of(WaysOn, tap))
+        wantsReward = triesOffers && (tap("adsGetIronButton") || (options.watchesProgressVideos && tap("adsGetProgressButton")));
+        if (wantsReward || std::ranges::any_of(WaysOn, tap))
             return;
     }
     if (State() == GameStateType::WearPack || IsInMenu())

@@ -87,6 +87,7 @@ private:
     std::optional<LossKind> lastLoss;
     game::GameStateType lastState = game::GameStateType::None;
     bool wasPaused = false;
+    bool wantsReward = false;
     std::int64_t stateSince = 0;
     std::string sight;
     std::int64_t sightSince = 0;
