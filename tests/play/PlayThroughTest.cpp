@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/Text.h"
 #include "engine/json/JsonValue.h"
 #include "game/data/DataHub.h"
 #include "game/data/PlayerDataService.h"
@@ -18,7 +19,8 @@ using PlayThroughTest = tests::PlayTest;
 /// The level events in a trace, each as its name with its level and garment numbers.
 std::vector<std::string> LevelEventsIn(const std::filesystem::path& trace) {
     std::vector<std::string> events;
-    for (const std::string& line : Split(Trim(ReadFile(trace)), '\n')) {
+    const std::string lines = ReadFile(trace).value();
+    for (const std::string& line : Split(Trim(lines), '\n')) {
         const JsonValue call = JsonValue::Parse(line);
         if (call.Get("method") != "QvAppsFlyerLogRichEvent")
             continue;

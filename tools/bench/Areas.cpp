@@ -6,6 +6,9 @@ std::span<const BenchStep> Areas() {
     static constexpr BenchStep areas[] = {
         {"core", MeasureCore},
         {"rendering", MeasureRendering},
+        {"mask", MeasureMask},
+        {"game", MeasureGame},
+        {"growth", MeasureGrowth},
     };
     return areas;
 }
@@ -13,6 +16,8 @@ std::span<const BenchStep> Areas() {
 std::span<const BenchStep> Probes() {
     static constexpr BenchStep probes[] = {
         {"first-frame", ProbeFirstFrame},
+        {"splash", ProbeSplash},
+        {"level", ProbeLevel},
     };
     return probes;
 }

@@ -20,4 +20,10 @@ void MeasureCore(Bench& bench);
 void MeasureRendering(Bench& bench);
 void ProbeFirstFrame(Bench& bench);
 
+void MeasureMask(Bench& bench);
+void MeasureGame(Bench& bench);
+void MeasureGrowth(Bench& bench);
+void ProbeSplash(Bench& bench);
+void ProbeLevel(Bench& bench);
+
 } // namespace brisklane::tools

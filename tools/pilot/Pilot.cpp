@@ -130,10 +130,11 @@ void Pilot::PlayUntil(const std::function<bool()>& isDone, std::string_view goal
 
 void Pilot::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        OnBeforeFrame.Raise();
         application.Step();
+        OnFrame.Raise();
         ++record.frames;
         Observe();
-        OnFrame.Raise();
     }
 }
 

@@ -44,7 +44,8 @@ public:
     explicit Pilot(desktop::DesktopApplication& application, PilotOptions options = {});
 
     [[nodiscard]] const PilotRecord& Record() const { return record; }
-    /// Raised after every frame.
+    /// Raised right before and right after each frame of the application.
+    Event<> OnBeforeFrame;
     Event<> OnFrame;
 
     /// These go on from wherever the game is, and end in the menu.

@@ -25,7 +25,7 @@ void PlayTest::WriteContent(const std::string& file, std::string_view text) cons
 
 void PlayTest::UseLevels(std::string_view modules) const {
     const std::string file = "Data/Wear/Data_Wear.json";
-    JsonValue data = JsonValue::Parse(ReadFile(Runtime::ShareFolder() / "authored" / file));
+    JsonValue data = JsonValue::Parse(ReadFile(Runtime::ShareFolder() / "authored" / file).value());
     data["modules"] = JsonValue::Parse(modules);
     WriteContent(file, data.ToString());
 }
