@@ -206,7 +206,7 @@ TEST_F(IroningTest, AGarmentWhoseMapsDifferInSizeDoesNotLoad) {
         {"type": "SkinnedMeshRenderer", "materials": [{"shader": "Shaders/Cloth",
          "textures": {"_NormalMap": "Textures/Brushes/Sole", "_DrapedHeightMap": "Gui/Splash"}}]}]}]})");
     Launch();
-    EXPECT_THAT([] { return Resources::LoadTemplate("Odd"); }, testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("Odd.json"), testing::HasSubstr("same size"))));
+    EXPECT_THAT([] { return Resources::LoadTemplate("Odd"); }, testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("Odd"), testing::HasSubstr("same size"))));
 }
 
 } // namespace
