@@ -16,7 +16,7 @@ using namespace game;
 constexpr int Runs = 300;
 constexpr float Threshold = 0.25f;
 /// That of the default iron on a garment.
-constexpr float BrushSize = 2.1f / 4.6f;
+constexpr float BrushSize = 1.45f / 4.6f;
 
 Picture RandomHeights() {
     Picture heights(512, 512);

@@ -13,16 +13,16 @@ namespace {
 
 /// Staying within this much of the middle, the iron can only push the objects around the garment outwards.
 constexpr float Reach = 1.0f;
-constexpr int FramesPerTarget = 14;
+constexpr int FramesPerTarget = 18;
 constexpr float PatchNeighbourhood = 0.3f;
 
 /// Between the iron's middle and a hazard's, whichever way the iron points.
-constexpr float Clearance = 0.58f;
+constexpr float Clearance = 0.48f;
 /// Lowering the iron takes a while, and raising it again as long, so it wants more room first.
 constexpr float LoweringMargin = 0.08f;
 constexpr int FramesAhead = 16;
 
-constexpr float OrbitRadius = 0.72f;
+constexpr float OrbitRadius = 0.62f;
 
 Vector2 Direction(Vector2 way) {
     return glm::length(way) > 1e-4f ? glm::normalize(way) : Vector2(0, 1);

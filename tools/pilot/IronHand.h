@@ -9,7 +9,7 @@ namespace brisklane::tools {
 class IronHand {
 public:
     /// A calm stroke, in world units per frame.
-    static constexpr float Speed = 0.035f;
+    static constexpr float Speed = 0.025f;
 
     IronHand(Finger& finger, const Board& board) : finger(finger), board(board) {}
 
