@@ -1,5 +1,6 @@
 #include "game/flow/LoaderScreen.h"
 
+#include "core/graphics/TextureManager.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/UiTweens.h"
 
@@ -35,6 +36,11 @@ void LoaderScreen::OnUpdate() {
     // The window may be resized while the consent dialogs hold the start-up.
     if (IsShowing())
         CoverScreen();
+}
+
+void LoaderScreen::OnDestroy() {
+    if (loaderImage)
+        core::TextureManager::UnloadTexture(loaderImage->GetTexture());
 }
 
 void LoaderScreen::CoverScreen() {

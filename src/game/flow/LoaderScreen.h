@@ -23,6 +23,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDestroy() override;
     void CoverScreen();
     void OnComplete();
 
