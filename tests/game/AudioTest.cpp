@@ -55,7 +55,9 @@ TEST_F(AudioTest, OnlyAFullScreenAdThatReallyShowsMutesAndThePlayersSwitchOutlas
     ads->OnAdShow.Raise(AdModule::Interstitial, Result::Error);
     EXPECT_FALSE(loop.IsMuted());
 
-    const auto showOnAnotherThread = [&] { std::jthread([&] { ads->OnAdShow.Raise(AdModule::RewardedVideo, Result::Success); }); };
+    const auto showOnAnotherThread = [&] {
+        std::jthread([&] { ads->OnAdShow.Raise(AdModule::RewardedVideo, Result::Success); });
+    };
     showOnAnotherThread();
     Step();
     EXPECT_TRUE(loop.IsMuted());

@@ -23,7 +23,9 @@ class DataTest : public tests::PlayTest {
 protected:
     static DataHub& Data() { return DataHub::Instance(); }
     static IPlayerDataService& Player() { return Hub().PlayerDataService(); }
-    static auto Irons() { return std::tuple(Player().CurrentIronType(), Player().NextIronType(), Player().NextIronProgress()); }
+    static auto Irons() {
+        return std::tuple(Player().CurrentIronType(), Player().NextIronType(), Player().NextIronProgress());
+    }
 };
 
 template <class E>
@@ -35,7 +37,8 @@ std::set<E> AllButNone() {
 TEST_F(DataTest, TheShippedContentHasAnEntryForEveryValueAndTheLevelsUseThemAll) {
     Launch();
     for (const IronType iron : AllButNone<IronType>())
-        EXPECT_EQ(Data().IronsData().GetIronInfo(iron).ironTemplate.Get(), &Resources::RequireTemplate(Paths::Iron::GetIronPath(iron)));
+        EXPECT_EQ(Data().IronsData().GetIronInfo(iron).ironTemplate.Get(),
+                  &Resources::RequireTemplate(Paths::Iron::GetIronPath(iron)));
     for (const WearType wear : WearTypeExtension::All()) {
         EXPECT_TRUE(Resources::LoadTemplate(Paths::Wear::Get(wear)));
         EXPECT_TRUE(Data().WearData().GetCategoryIcon(wear));
@@ -43,7 +46,8 @@ TEST_F(DataTest, TheShippedContentHasAnEntryForEveryValueAndTheLevelsUseThemAll)
     for (const ThemeType theme : AllButNone<ThemeType>())
         EXPECT_TRUE(Data().ThemesData().GetThemeDef(theme).bgParticlesTexture);
     for (const ObstacleType obstacle : AllButNone<ObstacleType>())
-        EXPECT_TRUE(Resources::RequireTemplate(Data().ObstaclesData().GetObstaclePathForType(obstacle).value()).GetComponent<ObstacleItem>());
+        EXPECT_TRUE(Resources::RequireTemplate(Data().ObstaclesData().GetObstaclePathForType(obstacle).value())
+                        .GetComponent<ObstacleItem>());
     for (const ScaleType scale : AllButNone<ScaleType>())
         EXPECT_TRUE(Data().ScalesData().GetScaleData(scale));
     const auto keys = SoundsData::GetAudioKeys(AudioKeys::Catalogue());
@@ -73,16 +77,19 @@ TEST_F(DataTest, TheShippedContentHasAnEntryForEveryValueAndTheLevelsUseThemAll)
 }
 
 TEST_F(DataTest, LevelsRepeatAndRemoteValuesChangeOnlyWhatTheyName) {
-    const std::string level = R"({"themeType": "First", "levelSequence": ["Tie"], "obstaclesPositionsSequence": [{"Hanger": [{}]}]})";
+    const std::string level =
+        R"({"themeType": "First", "levelSequence": ["Tie"], "obstaclesPositionsSequence": [{"Hanger": [{}]}]})";
     UseLevels("[" + level + "," + level + "," + level + "]");
-    SetRemoteConfig(R"({"obstaclesOnLevelsAvailability": "[\"true\", false]", "sequenceProgressIrons": "[\"Dog\", \"Pan\"]",
+    SetRemoteConfig(
+        R"({"obstaclesOnLevelsAvailability": "[\"true\", false]", "sequenceProgressIrons": "[\"Dog\", \"Pan\"]",
                         "ironsDataIncreaseReceiveProgress": "{\"Pan\": 0.5}", "dataWearTargetMaskFillRates": "{\"Tie\": 0.5}",
                         "bonusProgressMultiplier": 3, "isNeedShowRateUsPopup": false, "showFirstOnLevel": 7})");
     StorePreferences(R"({"module_index": 4})");
     StartToIroning();
 
     const WearData& wear = Data().WearData();
-    for (const auto& [index, module, hasObstacles] : {std::tuple{-1, 0, true}, {1, 1, false}, {2, 2, true}, {3, 0, true}, {7, 1, false}}) {
+    for (const auto& [index, module, hasObstacles] :
+         {std::tuple{-1, 0, true}, {1, 1, false}, {2, 2, true}, {3, 0, true}, {7, 1, false}}) {
         EXPECT_EQ(wear.GetModuleIndex(index), module);
         EXPECT_EQ(wear.IsObstacleOnLevelAvailable(index), hasObstacles) << index;
     }
@@ -130,7 +137,9 @@ TEST_F(DataTest, IronsAreUnlockedInSequenceWhateverIsStored) {
 
     // Stored current and next irons, and what they read as after one win.
     for (const auto& [current, next, expected] : {std::tuple{77, 0, std::tuple{Default, Cup, 0.25f}},
-                                                   {1, 77, {Default, Cup, 0.25f}}, {6, 0, {Dog, Default, 1}}, {9, 9, {Cup, Mouse, 0}}}) {
+                                                  {1, 77, {Default, Cup, 0.25f}},
+                                                  {6, 0, {Dog, Default, 1}},
+                                                  {9, 9, {Cup, Mouse, 0}}}) {
         Hub().PrefsService().SetInt("current_iron", current);
         Hub().PrefsService().SetInt("next_iron", next);
         Player().ClearIronProgress();
@@ -144,7 +153,9 @@ TEST(AuthoringHelpersTest, PathsLoseOnlyTheExtensionOfTheirFileAndKeysListTheirG
     EXPECT_EQ(ObstaclesLayout{.templatePath = "A.b/Saw.v2.json"}.TemplatePath(), "A.b/Saw.v2");
     EXPECT_EQ(ObstaclesLayout{.templatePath = "A.b/Saw"}.TemplatePath(), "A.b/Saw");
     EXPECT_THAT(SoundsData::GetAudioKeys(AudioKeys::Catalogue().groups.back(), true, "Keys/"),
-                ElementsAre("Keys/Ui/ButtonClick:ui_button_click", "Keys/Ui/WinResult/IronLoading:win_result_iron_loading", "Keys/Ui/WinResult/IronReady:win_result_iron_ready"));
+                ElementsAre("Keys/Ui/ButtonClick:ui_button_click",
+                            "Keys/Ui/WinResult/IronLoading:win_result_iron_loading",
+                            "Keys/Ui/WinResult/IronReady:win_result_iron_ready"));
 }
 
 } // namespace

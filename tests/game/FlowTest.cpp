@@ -46,12 +46,15 @@ protected:
 class FailingService final : public core::IRegisterable, public Trackable {
     int Order() const override { return 0; }
     int ServiceId() const override { return 0; }
-    void Register(core::IServiceContainer&, Action<>, ErrorCallback onError) override { onError(*this, core::InitializationStatus::Failed); }
+    void Register(core::IServiceContainer&, Action<>, ErrorCallback onError) override {
+        onError(*this, core::InitializationStatus::Failed);
+    }
 };
 
 TEST_F(FlowTest, AStartThatFailsSaysSoOnTheSplash) {
     for (const auto& [service, raises] : {std::pair{"FailingService", false}, {"NoSuchService", true}}) {
-        WriteContent("InitializationQueueConfiguration.json", std::string(R"({"serviceBindings": [{"serviceClass": ")") + service + "\"}]}");
+        WriteContent("InitializationQueueConfiguration.json",
+                     std::string(R"({"serviceBindings": [{"serviceClass": ")") + service + "\"}]}");
         Launch();
         RegisterTypes<FailingService>();
         Step(5);
@@ -68,7 +71,8 @@ TEST_F(FlowTest, ALevelGoesThroughItsStatesOnTime) {
     std::vector<GameStateType> heard;
     std::vector<int> reportedLevels;
     GameController::Instance().OnGameStateChanged.Subscribe([&](GameController&) { heard.push_back(State()); });
-    core::Services::AdvertisingManagerSettings()->advertisingInfo->OnPlayerLevelUpdate.Subscribe([&](int level) { reportedLevels.push_back(level); });
+    core::Services::AdvertisingManagerSettings()->advertisingInfo->OnPlayerLevelUpdate.Subscribe(
+        [&](int level) { reportedLevels.push_back(level); });
     const auto obstacleCount = [] { return Scene::Current().FindComponents<ObstacleItem>().size(); };
 
     GameController::Instance().SetGameState(Menu);
@@ -87,7 +91,8 @@ TEST_F(FlowTest, ALevelGoesThroughItsStatesOnTime) {
     EXPECT_THROW(Hub().LevelService().ActiveLevel()->GoToNextWear(), InvalidOperationError);
 
     PlayUntilState(Win);
-    EXPECT_THAT(heard, ElementsAre(WearMoveIn, LaunchGame, Ironing, WearMoveOut, WearMoveIn, Ironing, WearMoveOut, WearPack, Win));
+    EXPECT_THAT(heard, ElementsAre(WearMoveIn, LaunchGame, Ironing, WearMoveOut, WearMoveIn, Ironing, WearMoveOut,
+                                   WearPack, Win));
     EXPECT_THAT(reportedLevels, ElementsAre(2));
     Stop();
 }
@@ -161,9 +166,19 @@ TEST_F(FlowTest, WhatALevelHasStartedEndsWithIt) {
     const Vector3 cameraRest = camera.Position();
     const std::function<void()> interruptions[] = {
         [&] { DropTomatoOnGarment(); },
-        [&] { Wear().CompleteImmediately(); Step(10); },
-        [&] { PlayUntilState(WearPack); Step(5); },
-        [&] { PlayUntilState(WearPack); StepSeconds(1); Tap(); },
+        [&] {
+            Wear().CompleteImmediately();
+            Step(10);
+        },
+        [&] {
+            PlayUntilState(WearPack);
+            Step(5);
+        },
+        [&] {
+            PlayUntilState(WearPack);
+            StepSeconds(1);
+            Tap();
+        },
     };
     for (const auto& interrupt : interruptions) {
         PlayUntilState(Ironing);

@@ -41,7 +41,8 @@ TEST(WrinkleCounterTest, CountsAsTheFormulaDoesForEveryHeightAndEveryRed) {
 using ProgressCheckerTest = tests::DisplayTest;
 
 TEST_F(ProgressCheckerTest, CountsFromOneTexelTowardsATargetRoundedToEven) {
-    for (const auto& [wrinkled, rate, progress] : {std::tuple{5, 0.5f, 1 / 2.0f}, {7, 0.5f, 1 / 4.0f}, {50, 0.98f, 1 / 49.0f}, {0, 0.98f, 1}}) {
+    for (const auto& [wrinkled, rate, progress] :
+         {std::tuple{5, 0.5f, 1 / 2.0f}, {7, 0.5f, 1 / 4.0f}, {50, 0.98f, 1 / 49.0f}, {0, 0.98f, 1}}) {
         Picture heights(8, 8);
         std::fill_n(heights.texels.begin(), wrinkled, Texel{.a = 230});
         IroningProgressChecker checker(std::make_shared<StampTexture>(8, 8, ""), Texture(heights), 0.3f, rate);
@@ -86,7 +87,9 @@ protected:
     IroningTest() { UseLevels(R"([{"themeType": "First", "levelSequence": ["TShirt", "Tie"]}])"); }
 
     static Vector3 IronPosition() { return Iron().GetTransform().Position(); }
-    static Picture Mask() { return Wear().WearObject().RequireComponent<Cloth>().MaskTexture()->GetTexture()->ToPicture(); }
+    static Picture Mask() {
+        return Wear().WearObject().RequireComponent<Cloth>().MaskTexture()->GetTexture()->ToPicture();
+    }
     static bool IsIronDown() { return Iron().GetTransform().Find("Lift")->LocalPosition().y < 0.1f; }
 
     /// From the finger's resting place in the middle of the board.
@@ -206,7 +209,9 @@ TEST_F(IroningTest, AGarmentWhoseMapsDifferInSizeDoesNotLoad) {
         {"type": "SkinnedMeshRenderer", "materials": [{"shader": "Shaders/Cloth",
          "textures": {"_NormalMap": "Textures/Brushes/Sole", "_DrapedHeightMap": "Gui/Splash"}}]}]}]})");
     Launch();
-    EXPECT_THAT([] { return Resources::LoadTemplate("Odd"); }, testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("Odd"), testing::HasSubstr("same size"))));
+    EXPECT_THAT([] { return Resources::LoadTemplate("Odd"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::AllOf(testing::HasSubstr("Odd"), testing::HasSubstr("same size"))));
 }
 
 } // namespace

@@ -12,14 +12,16 @@ namespace {
 class ObstaclesTest : public tests::PlayTest {
 protected:
     void StartWith(const std::string& obstacles) {
-        UseLevels(R"([{"themeType": "First", "levelSequence": ["Tie"], "obstaclesPositionsSequence": [)" + obstacles + "]}]");
+        UseLevels(R"([{"themeType": "First", "levelSequence": ["Tie"], "obstaclesPositionsSequence": [)" + obstacles +
+                  "]}]");
         StartToIroning();
     }
     static SceneObject& Obstacle() { return Scene::Current().FindComponent<ObstacleItem>()->Owner(); }
 };
 
 TEST_F(ObstaclesTest, APathIsRunBackOrClosedAndStopsWithTheLevel) {
-    const std::string path = R"({"position": [9, 0, 0], "components": [{"type": "ObstacleMotion", "moveRoot": "#", "startPointMotionTime": 0.5,
+    const std::string path =
+        R"({"position": [9, 0, 0], "components": [{"type": "ObstacleMotion", "moveRoot": "#", "startPointMotionTime": 0.5,
         "points": [[[1, 0, 0], "Linear", 0.5], [[3, 0, 0], "Linear", 1]], "motionType": ")";
     WriteContent("Back.json", path + R"(ForwardAndBack"}]})");
     WriteContent("Round.json", path + R"(Cyclic"}]})");

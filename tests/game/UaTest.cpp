@@ -11,7 +11,10 @@ namespace {
 
 class UaTest : public tests::PlayTest {
 protected:
-    UaTest() { UseLevels(R"([{"themeType": "First", "levelSequence": ["Tie"], "obstaclesPositionsSequence": [{"Hanger": [{}]}]}])"); }
+    UaTest() {
+        UseLevels(
+            R"([{"themeType": "First", "levelSequence": ["Tie"], "obstaclesPositionsSequence": [{"Hanger": [{}]}]}])");
+    }
 
     static UaServiceImpl& Ua() { return dynamic_cast<UaServiceImpl&>(Hub().UaService()); }
     static Color Background() { return GameController::Instance().MainCamera().backgroundColor; }
@@ -65,13 +68,15 @@ TEST_F(UaTest, OverridesRestyleTheRunningGameAndLeaveNoTraceWhenSwitchedOff) {
         Ua().SetColor(target, red.WithAlpha(0.2f));
         Ua().SetColorEnabled(target, true);
     }
-    EXPECT_EQ(std::tuple(Background(), cloth.PropertyBlock().GetColor(ColorProperty), image.GetColor()), std::tuple(red, red, red));
+    EXPECT_EQ(std::tuple(Background(), cloth.PropertyBlock().GetColor(ColorProperty), image.GetColor()),
+              std::tuple(red, red, red));
 
     Ua().ChooseTheme(0);
     Ua().SetClothRotationEnabled(false);
     for (const UaColorTarget target : targets)
         Ua().SetColorEnabled(target, false);
-    EXPECT_EQ(std::tuple(Background(), cloth.PropertyBlock().GetColor(ColorProperty), image.GetColor()), std::tuple(background, themed, Color::White()));
+    EXPECT_EQ(std::tuple(Background(), cloth.PropertyBlock().GetColor(ColorProperty), image.GetColor()),
+              std::tuple(background, themed, Color::White()));
     EXPECT_NEAR(Wear().WearObject().GetTransform().EulerAngles().y, 180, 0.1f);
 
     UaServiceImpl::WinLevel();

@@ -43,11 +43,14 @@ TEST_F(PlayThroughTest, ANewPlayerWinsFiveLevelsInARowAndFindsHisProgressAfterAR
     pilot->WinLevels(5);
 
     EXPECT_EQ(pilot->Record().losses, 0);
-    EXPECT_THAT(pilot->Record().sights, IsSupersetOf({"Splash", "Dialog1", "Dialog2", "FoldThings", "RateUsPopup", "WinResult-adsGetProgressButton", "WinResult-adsGetIronButton", "Ad", "WinResult-getIronButton"}));
+    EXPECT_THAT(pilot->Record().sights, IsSupersetOf({"Splash", "Dialog1", "Dialog2", "FoldThings", "RateUsPopup",
+                                                      "WinResult-adsGetProgressButton", "WinResult-adsGetIronButton",
+                                                      "Ad", "WinResult-getIronButton"}));
     std::vector<std::string> expected;
     for (int level = 1; level <= 5; ++level) {
         expected.push_back(fmt::format("level_start {}", level));
-        for (size_t garment = 1; garment <= DataHub::Instance().WearData().GetModule(level - 1).levelSequence.size(); ++garment) {
+        for (size_t garment = 1; garment <= DataHub::Instance().WearData().GetModule(level - 1).levelSequence.size();
+             ++garment) {
             expected.push_back(fmt::format("sublevel_start {} {}", level, garment));
             expected.push_back(fmt::format("sublevel_finish {} {} Complete", level, garment));
         }
@@ -76,7 +79,10 @@ TEST_F(PlayThroughTest, ALevelLostEitherWaySendsNoFinishAndCanThenBeWon) {
     EXPECT_THAT(pilot->Record().sights, IsSupersetOf({"Stain", "GameOver"}));
     pilot->WinLevels(1);
     Stop();
-    EXPECT_THAT(LevelEventsIn(options.traceFile), testing::ElementsAre("level_start 1", "sublevel_start 1 1", "level_start 1", "sublevel_start 1 1", "level_start 1", "sublevel_start 1 1", "sublevel_finish 1 1 Complete", "level_finish 1 Complete"));
+    EXPECT_THAT(LevelEventsIn(options.traceFile),
+                testing::ElementsAre("level_start 1", "sublevel_start 1 1", "level_start 1", "sublevel_start 1 1",
+                                     "level_start 1", "sublevel_start 1 1", "sublevel_finish 1 1 Complete",
+                                     "level_finish 1 Complete"));
 }
 
 TEST_F(PlayThroughTest, ALevelIsWonOfflineInAWideWindow) {
@@ -97,7 +103,8 @@ TEST_F(PlayThroughTest, RandomPlayLeadsToNoDeadEnd) {
 }
 
 TEST_F(PlayThroughTest, NothingOfALevelIsLeftInTheScene) {
-    UseLevels(R"([{"themeType": "First", "levelSequence": ["Tie"], "obstaclesPositionsSequence": [{"Hanger": [{}]}]}])");
+    UseLevels(
+        R"([{"themeType": "First", "levelSequence": ["Tie"], "obstaclesPositionsSequence": [{"Hanger": [{}]}]}])");
     const auto activeObjects = [&] {
         pilot->WinLevels(1);
         StepSeconds(8);
@@ -127,7 +134,10 @@ TEST_P(EveryLevelTest, IsWonWithCalmStrokes) {
     EXPECT_THAT(pilot->Record().ironingSeconds, testing::Each(testing::Lt(40)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryLevelTest, testing::Values(IronType::Default, IronType::Train, IronType::Middle, IronType::Hard, IronType::Mouse, IronType::Dog, IronType::Turka, IronType::Pan, IronType::Cup), [](const auto& iron) { return EnumName(iron.param); });
+INSTANTIATE_TEST_SUITE_P(, EveryLevelTest,
+                         testing::Values(IronType::Default, IronType::Train, IronType::Middle, IronType::Hard,
+                                         IronType::Mouse, IronType::Dog, IronType::Turka, IronType::Pan, IronType::Cup),
+                         [](const auto& iron) { return EnumName(iron.param); });
 
 } // namespace
 

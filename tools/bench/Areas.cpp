@@ -4,11 +4,8 @@ namespace brisklane::tools {
 
 std::span<const BenchStep> Areas() {
     static constexpr BenchStep areas[] = {
-        {"core", MeasureCore},
-        {"rendering", MeasureRendering},
-        {"mask", MeasureMask},
-        {"game", MeasureGame},
-        {"growth", MeasureGrowth},
+        {"core", MeasureCore}, {"rendering", MeasureRendering}, {"mask", MeasureMask},
+        {"game", MeasureGame}, {"growth", MeasureGrowth},
     };
     return areas;
 }

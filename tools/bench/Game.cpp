@@ -1,14 +1,14 @@
 // The whole game, played by the pilot.
 
+#include "base/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/EventSystem.h"
-#include "game/flow/LevelService.h"
-#include "base/Text.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "game/data/PlayerDataService.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelBootstrap.h"
+#include "game/flow/LevelService.h"
 #include "game/flow/ServicesHub.h"
 #include "platform/privacy/PrivacyPrefs.h"
 #include "tools/bench/Areas.h"
@@ -26,7 +26,11 @@ constexpr int BusyLevelIndex = 16;
 
 /// The game as a returning player starts it, with no server to answer.
 struct Session {
-    explicit Session(const Bench& bench) : application({.dataFolder = bench.Options().dataFolder, .servicesUrl = "http://127.0.0.1:1", .headless = true, .seed = 1}) {
+    explicit Session(const Bench& bench)
+        : application({.dataFolder = bench.Options().dataFolder,
+                       .servicesUrl = "http://127.0.0.1:1",
+                       .headless = true,
+                       .seed = 1}) {
         Log::SetSink([](LogLevel level, std::string_view message) {
             if (level == LogLevel::Exception)
                 fmt::print(stderr, "{}\n", message);
@@ -38,7 +42,9 @@ struct Session {
     desktop::DesktopApplication application;
 };
 
-bool IsIn(GameStateType state) { return GameController::Instance().CurrentGameState() == state; }
+bool IsIn(GameStateType state) {
+    return GameController::Instance().CurrentGameState() == state;
+}
 
 void GoToLevel(Pilot& pilot, int index) {
     pilot.ReachMenu();
@@ -66,7 +72,8 @@ private:
 
     void End() {
         display.WaitUntilDrawn();
-        const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const size_t allocations = AllocationCount() - allocationsBefore;
         all.Add(milliseconds);
         if (IsIn(GameStateType::Ironing) && Input::IsPointerHeld()) {
@@ -81,7 +88,8 @@ private:
 };
 
 void MeasureStart(Bench& bench) {
-    bench.Report("launch to the splash's first frame", Bench::RunProbe("splash").millisecondsSinceLaunch, bench.EmptyWindowTime(), 2);
+    bench.Report("launch to the splash's first frame", Bench::RunProbe("splash").millisecondsSinceLaunch,
+                 bench.EmptyWindowTime(), 2);
     bench.Report("peak memory over a level", Bench::RunProbe("level", 1).peakMegabytes, bench.EmptyWindowMemory(), 1.8);
 
     Session session(bench);
@@ -113,7 +121,12 @@ void MeasureLevel(Bench& bench) {
     display.SetDrawingEnabled(false);
     GoToLevel(pilot, BusyLevelIndex);
     pilot.PlayUntil([] { return IsIn(GameStateType::Ironing); }, "start ironing");
-    for (Collider* collider : ServicesHub::Instance().LevelService().ActiveLevel()->GetCurrentWearDef().WearObject().GetComponents<Collider>())
+    for (Collider* collider : ServicesHub::Instance()
+                                  .LevelService()
+                                  .ActiveLevel()
+                                  ->GetCurrentWearDef()
+                                  .WearObject()
+                                  .GetComponents<Collider>())
         collider->SetEnabled(false);
     const FrameMeter meter(pilot, display);
     const std::int64_t end = pilot.Record().frames + 300;
@@ -150,7 +163,8 @@ void MeasureGrowth(Bench& bench) {
     const auto playRound = [&] {
         pilot.WinLevels(30);
         pilot.Step(600);
-        return std::pair(static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20), static_cast<double>(Scene::Current().ObjectCount()));
+        return std::pair(static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20),
+                         static_cast<double>(Scene::Current().ObjectCount()));
     };
     const auto [megabytesBefore, objectsBefore] = playRound();
     const auto [megabytes, objects] = playRound();

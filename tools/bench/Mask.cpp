@@ -42,7 +42,8 @@ void MeasureMask(Bench& bench) {
     const Samples strokes = TimeRuns(Runs, [&] {
         degrees += 3;
         brush.SetFloat(BrushRotationId, degrees);
-        brush.SetVector(BrushPositionId, {0.5f - 0.2f * std::cos(glm::radians(degrees)), 0.5f + 0.2f * std::sin(glm::radians(degrees)), 0, 0});
+        brush.SetVector(BrushPositionId, {0.5f - 0.2f * std::cos(glm::radians(degrees)),
+                                          0.5f + 0.2f * std::sin(glm::radians(degrees)), 0, 0});
         mask->Stamp(brush);
         static_cast<void>(checker.GetProgress());
     });
@@ -54,8 +55,10 @@ void MeasureMask(Bench& bench) {
     int formulaCount = 0;
     const Samples inFloats = TimeRuns(Runs, [&] { formulaCount = formula.CountSmoothed(ironed.texels); });
     const Samples inBytes = TimeRuns(Runs, [&] { counter.Update(mask->GetTexture()->Bounds(), ironed.texels); });
-    bench.Report("counting a whole mask", inBytes.Median(), {"the formula in floats", inFloats.Median(), "ms"}, 1 / 5.0);
-    bench.ReportPlain("texels by which the check differs from the formula", std::abs(checker.Wrinkles().SmoothedCount() - formulaCount), "", 0);
+    bench.Report("counting a whole mask", inBytes.Median(), {"the formula in floats", inFloats.Median(), "ms"},
+                 1 / 5.0);
+    bench.ReportPlain("texels by which the check differs from the formula",
+                      std::abs(checker.Wrinkles().SmoothedCount() - formulaCount), "", 0);
 }
 
 } // namespace brisklane::tools

@@ -194,7 +194,8 @@ void Pilot::WorkScreens() {
         };
         // An offer that has been tapped for this long has no video behind it.
         const bool triesOffers = record.frames - sightSince < 3 * FramesPerSecond;
-        wantsReward = triesOffers && (tap("adsGetIronButton") || (options.watchesProgressVideos && tap("adsGetProgressButton")));
+        wantsReward =
+            triesOffers && (tap("adsGetIronButton") || (options.watchesProgressVideos && tap("adsGetProgressButton")));
         if (wantsReward || std::ranges::any_of(WaysOn, tap))
             return;
     }

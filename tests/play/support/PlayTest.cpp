@@ -19,9 +19,13 @@ void Write(const std::filesystem::path& file, std::string_view text) {
 
 } // namespace
 
-void PlayTest::StorePreferences(std::string_view preferences) const { Write(options.dataFolder / "preferences.json", preferences); }
+void PlayTest::StorePreferences(std::string_view preferences) const {
+    Write(options.dataFolder / "preferences.json", preferences);
+}
 
-void PlayTest::WriteContent(const std::string& file, std::string_view text) const { Write(options.extraContentRoots.front() / file, text); }
+void PlayTest::WriteContent(const std::string& file, std::string_view text) const {
+    Write(options.extraContentRoots.front() / file, text);
+}
 
 void PlayTest::UseLevels(std::string_view modules) const {
     const std::string file = "Data/Wear/Data_Wear.json";
@@ -31,7 +35,8 @@ void PlayTest::UseLevels(std::string_view modules) const {
 }
 
 void PlayTest::SetRemoteConfig(std::string_view values) {
-    server.Script("/ab/", tools::ServedReply{.body = fmt::format(R"({{"config": {{"version": "1", "data": {}}}}})", values)});
+    server.Script("/ab/",
+                  tools::ServedReply{.body = fmt::format(R"({{"config": {{"version": "1", "data": {}}}}})", values)});
 }
 
 void PlayTest::Launch() {
@@ -71,7 +76,8 @@ void PlayTest::PlayUntilState(GameStateType state) {
 }
 
 void PlayTest::Touch(Vector2 boardPoint) {
-    pilot->GetFinger().MoveTo(GameController::Instance().MainCamera().WorldToScreenPoint({boardPoint.x, 0, boardPoint.y}));
+    pilot->GetFinger().MoveTo(
+        GameController::Instance().MainCamera().WorldToScreenPoint({boardPoint.x, 0, boardPoint.y}));
     Step();
 }
 

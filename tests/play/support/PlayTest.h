@@ -51,7 +51,11 @@ protected:
     LogCapture log;
     TempFolder folder;
     tools::ServicesServer server;
-    desktop::Options options{.dataFolder = folder.Path() / "data", .servicesUrl = server.Url(), .headless = true, .seed = 1, .extraContentRoots = {folder.Path() / "content"}};
+    desktop::Options options{.dataFolder = folder.Path() / "data",
+                             .servicesUrl = server.Url(),
+                             .headless = true,
+                             .seed = 1,
+                             .extraContentRoots = {folder.Path() / "content"}};
     tools::PilotOptions pilotOptions;
     std::optional<desktop::DesktopApplication> application;
     std::optional<tools::Pilot> pilot;

@@ -26,7 +26,8 @@ TEST_F(DevContentTest, TheReadyMadeRowsFollowTheSliderAndReachADerivedClass) {
     std::vector<std::string> labels;
     for (const auto& widget : content.Widgets())
         labels.push_back(widget->label);
-    EXPECT_THAT(labels, ElementsAre("Прозрачность меню", "Unlock all", "UI/UX", "Background", "BackgroundColor", "Game settings"));
+    EXPECT_THAT(labels, ElementsAre("Прозрачность меню", "Unlock all", "UI/UX", "Background", "BackgroundColor",
+                                    "Game settings"));
 
     float opacity = 0;
     BaseDevContent::OnChangeMenuOpacity().Subscribe([&](float value) { opacity = value; });
@@ -40,7 +41,8 @@ TEST_F(DevContentTest, TheReadyMadeRowsFollowTheSliderAndReachADerivedClass) {
 TEST_F(DevContentTest, NumberInputsPassOnOnlyNumbers) {
     std::vector<float> numbers;
     BaseDevContent content;
-    content.AddInputIntWidget("Lives", 5, [&](int value) { numbers.push_back(static_cast<float>(value)); }).AddInputFloatWidget("Speed", 0.1f, [&](float value) { numbers.push_back(value); });
+    content.AddInputIntWidget("Lives", 5, [&](int value) { numbers.push_back(static_cast<float>(value)); })
+        .AddInputFloatWidget("Speed", 0.1f, [&](float value) { numbers.push_back(value); });
     EXPECT_EQ(Row<InputWidget>(content, 1).defaultValue, "5");
     EXPECT_EQ(Row<InputWidget>(content, 2).defaultValue, "0.1");
     for (const size_t row : {1, 2})

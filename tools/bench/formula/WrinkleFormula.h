@@ -21,7 +21,8 @@ public:
     [[nodiscard]] int CountSmoothed(std::span<const Texel> mask) const {
         float sum = 0;
         for (size_t i = 0; i < mask.size(); ++i)
-            sum += flags[i] * static_cast<float>(1 - static_cast<int>((1 - threshold) + (1 - mask[i].ToColor().r) * heights[i]));
+            sum += flags[i] *
+                   static_cast<float>(1 - static_cast<int>((1 - threshold) + (1 - mask[i].ToColor().r) * heights[i]));
         return static_cast<int>(sum);
     }
 
