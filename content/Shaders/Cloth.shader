@@ -42,11 +42,12 @@ void main() {
 
     // Crumpled cloth is also duller as a whole, so that a missed patch shows from afar.
     vec2 tilt = crease.rg * 2.0 - 1.0;
-    float relief = 1.2 * dot(tilt, vTowardLight) - 0.3 * dot(tilt, tilt) + 0.3 * (crease.b - 0.5);
-    float tone = vTone + crumpled * (relief * (1.0 - 0.3 * details.b) - 0.26);
+    float sideways = abs(tilt.x * vTowardLight.y - tilt.y * vTowardLight.x); // Or creases along the light would vanish.
+    float relief = 1.2 * dot(tilt, vTowardLight) - 0.25 * sideways + 0.3 * (crease.b - 0.5);
+    float tone = vTone + crumpled * mix(relief - 0.27, 0.6 * relief - 0.3, details.b);
 
     color *= mix(vec3(1), mix(vDeepShade, vec3(0.45, 0.45, 0.6), details.b), clamp(-tone, 0.0, 1.0));
-    color = mix(color, vec3(1), 0.6 * max(tone + 0.13 * crumpled, 0.0));
+    color = mix(color, vec3(1), 0.75 * max(tone + 0.06 * crumpled, 0.0));
     fragColor = vec4(mix(color, vec3(1), 0.75 * _FlashImpact), 1);
     if (OutlineDistance(details) > 0.0)
         discard;

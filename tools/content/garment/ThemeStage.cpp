@@ -8,8 +8,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The least distance between the colours of a garment and of its board, with channels from 0 to 1.
-constexpr float LeastContrast = 0.42f;
+/// The least distances, with channels from 0 to 1, from a garment's colour to that of the board on which it is ironed
+/// and to that of the background before which it is folded.
+constexpr float BoardContrast = 0.42f;
+constexpr float BackgroundContrast = 0.3f;
 
 /// The text of a colour, once it is known to be one.
 std::string ColorText(const Recipe& field) {
@@ -62,10 +64,12 @@ void BuildThemes(Job& job) {
     for (const auto& [themeName, theme] : recipe["themes"].Members()) {
         sceneries[themeName] = Scenery(job, theme);
         const glm::vec3 board = theme["cover"]["color"].Color();
+        const glm::vec3 background = theme["background"].Color();
         for (const auto& [garment, outfitName] : recipe["garments"].Members()) {
             const Recipe outfit = FindOutfit(recipe, theme, outfitName.As<std::string>());
-            if (glm::distance(glm::vec3(outfit["color"].Color()), board) < LeastContrast)
-                outfit["color"].Fail(fmt::format("does not stand out from the board of {}", themeName));
+            const glm::vec3 color = outfit["color"].Color();
+            if (glm::distance(color, board) < BoardContrast || glm::distance(color, background) < BackgroundContrast)
+                outfit["color"].Fail(fmt::format("does not stand out from the board or the background of {}", themeName));
             outfits[garment][themeName] = Outfit(job, outfit);
         }
     }

@@ -39,11 +39,14 @@ public:
         for (const glm::vec2& pull : pulls)
             Fan(pull);
         for (int i = 0; i < static_cast<int>(area / 105); ++i)
-            AddRidge(Across(SmoothestSpot(), Between(20, 40), Between(2.4f, 3.8f), 0.42f), 2);
+            AddRidge(Across(LowestSpot(), Between(20, 40), Between(2.4f, 3.8f), 0.42f), 2);
         for (int i = 0; i < static_cast<int>(area / 75); ++i)
-            AddRidge(Across(SmoothestSpot(), Between(9, 18), Between(1.3f, 2.1f), 0.42f), 1);
+            AddRidge(Across(LowestSpot(), Between(9, 18), Between(1.3f, 2.1f), 0.42f), 1);
         for (int i = 0; i < static_cast<int>(area / 55); ++i)
             AddFacetEdge(Across(AnySpot(), Between(12, 30), Between(3, 6), i % 2 == 0 ? 0.1f : -0.1f));
+        // A broad flank is too even to read as wrinkled once all around it has been ironed.
+        for (int i = 0; i < static_cast<int>(area / 45); ++i)
+            AddFacetEdge(Across(EvenestSpot(), Between(7, 13), Between(1.1f, 1.6f), -0.24f));
         return Surface();
     }
 
@@ -53,20 +56,33 @@ private:
     float EitherSign() { return random() % 2 == 0 ? 1.0f : -1.0f; }
     glm::vec2 AnySpot() { return spots[random() % spots.size()]; }
 
-    glm::vec2 SmoothestSpot() {
+    /// Of some random spots, the one with the least `measure(spot, offset)` over a ring of offsets.
+    template <class Measure>
+    glm::vec2 LeastSpot(Measure measure) {
         glm::vec2 best{0};
         float least = std::numeric_limits<float>::max();
         for (int attempt = 0; attempt < 40; ++attempt) {
             const glm::vec2 spot = AnySpot();
-            float roughness = std::cbrt(cubedRidges.Sample(spot));
+            float sum = 0;
             for (int i = 0; i < 12; ++i)
-                roughness += std::cbrt(cubedRidges.Sample(spot + Heading(i * Pi / 6) * (i % 2 == 0 ? 1.5f : 3.0f)));
-            if (roughness < least) {
-                least = roughness;
+                sum += measure(spot, Heading(static_cast<float>(i) * Pi / 6) * (i % 2 == 0 ? 1.3f : 2.8f));
+            if (sum < least) {
+                least = sum;
                 best = spot;
             }
         }
         return best;
+    }
+
+    glm::vec2 LowestSpot() {
+        return LeastSpot([&](glm::vec2 spot, glm::vec2 offset) { return std::cbrt(cubedRidges.Sample(spot + offset)); });
+    }
+
+    glm::vec2 EvenestSpot() {
+        const auto height = [&](glm::vec2 at) { return std::cbrt(cubedRidges.Sample(at)) + facets.Sample(at); };
+        return LeastSpot([&](glm::vec2 spot, glm::vec2 offset) {
+            return std::abs(height(spot + offset / 2.0f) + height(spot - offset / 2.0f) - 2 * height(spot));
+        });
     }
 
     /// A crease through `middle`. Most follow the tension from the nearest pull; some were pressed in across it.

@@ -1,0 +1,123 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/data/DataHub.h"
+#include "game/data/Paths.h"
+#include "game/data/WearData.h"
+#include "game/flow/GameTypes.h"
+#include "game/flow/Wardrobe.h"
+#include "game/ironing/Cloth.h"
+#include "tests/support/display/DisplayTest.h"
+
+namespace brisklane::game {
+namespace {
+
+constexpr int MapSize = 512;
+
+/// Looks straight down, so that a pixel of the screen is a texel of the garment's maps.
+class GarmentsTest : public tests::DisplayTest {
+protected:
+    GarmentsTest() : DisplayTest(MapSize, MapSize) {
+        RegisterAudioTypes();
+        RegisterPhysicsTypes();
+        RegisterGameTypes();
+        auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 2.3f / 2;
+        camera.Owner().GetTransform().SetPositionAndRotation({0, 10, 0}, FromEuler({90, 0, 0}));
+    }
+
+    static Cloth& Spawn(WearType type) {
+        return Instantiate(Resources::RequireTemplate(Paths::Wear::Get(type))).RequireComponent<Cloth>();
+    }
+};
+
+int Brightness(Texel texel) {
+    return texel.r + texel.g + texel.b;
+}
+
+/// The heights, in order, at which an upright line passes through the first part of a mesh.
+std::vector<float> LayersAt(const MeshData& mesh, Vector2 point) {
+    const auto cross = [](Vector3 a, Vector3 b) { return a.x * b.z - a.z * b.x; };
+    std::vector<float> heights;
+    for (int first = 0; first < mesh.parts.at(0).indexCount; first += 3) {
+        const auto corner = [&](int i) { return mesh.positions[mesh.indices[first + i]] - Vector3(point.x, 0, point.y); };
+        const Vector3 a = corner(0), b = corner(1), c = corner(2);
+        const Vector3 shares = Vector3(cross(b, c), cross(c, a), cross(a, b)) / cross(b - a, c - a);
+        if (shares.x > 0 && shares.y > 0 && shares.z > 0)
+            heights.push_back(glm::dot(shares, {a.y, b.y, c.y}));
+    }
+    std::ranges::sort(heights);
+    return heights;
+}
+
+TEST_F(GarmentsTest, EveryCountedWrinkleIsOnTheClothAndAnyPatchOfThemShows) {
+    const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
+    for (const WearType type : WearTypeExtension::All()) {
+        SCOPED_TRACE(Paths::Wear::Get(type));
+        Cloth& cloth = Spawn(type);
+        const Picture heights = cloth.Heightmap()->ToPicture();
+        const Picture crumpled = Screenshot();
+        cloth.ChangeDefaultNormalMapUse(ClothMapsUsage::None);
+        const Picture smooth = Screenshot();
+
+        constexpr int Patch = 16; // A tenth of the iron's length.
+        int patches = 0;
+        for (int patch = 0; patch < (MapSize / Patch) * (MapSize / Patch); ++patch) {
+            int counted = 0;
+            int contrast = 0;
+            for (int texel = 0; texel < Patch * Patch; ++texel) {
+                const int x = patch % (MapSize / Patch) * Patch + texel % Patch;
+                const int y = patch / (MapSize / Patch) * Patch + texel / Patch;
+                if (heights.At(x, y).ToColor().a < threshold)
+                    continue;
+                ++counted;
+                ASSERT_GT(Brightness(smooth.At(x, y)), 100) << "no cloth at " << x << ", " << y;
+                contrast = std::max(contrast, std::abs(Brightness(smooth.At(x, y)) - Brightness(crumpled.At(x, y))));
+            }
+            if (counted > Patch * Patch / 4) {
+                ++patches;
+                EXPECT_GT(contrast, 30) << "patch " << patch;
+            }
+        }
+        EXPECT_GT(patches, 100);
+        cloth.Owner().DestroyNow();
+    }
+}
+
+TEST_F(GarmentsTest, EveryGarmentFoldsStepByStepIntoASmallStackOfSeparateLayers) {
+    for (const WearType type : WearTypeExtension::All()) {
+        SCOPED_TRACE(Paths::Wear::Get(type));
+        Cloth& cloth = Spawn(type);
+        for (int step = 1; !cloth.ClothAnimator().IsLastState(); ++step) {
+            bool ended = false;
+            cloth.ClothAnimator().SwitchToNextState(step, [&] { ended = true; });
+            ASSERT_TRUE(StepUntil([&] { return ended; }, 1)) << "step " << step;
+        }
+
+        const Picture picture = Screenshot();
+        const int halfSlot = MapSize * 11 / 46;
+        for (int y = 0; y < MapSize; ++y) {
+            for (int x = 0; x < MapSize; ++x) {
+                const bool inSlot = std::max(std::abs(x - MapSize / 2), std::abs(y - MapSize / 2)) <= halfSlot;
+                ASSERT_TRUE(inSlot || Brightness(picture.At(x, y)) < 150) << "cloth at " << x << ", " << y;
+            }
+        }
+
+        Mesh stack;
+        cloth.Owner().GetComponentInChildren<SkinnedMeshRenderer>()->BakeMesh(stack);
+        EXPECT_GE(LayersAt(stack.Data(), {0.013f, 0.027f}).size(), 2u);
+        for (const Vector2& point : {Vector2(0.013f, 0.027f), {-0.11f, 0.19f}, {0.12f, -0.21f}}) {
+            const std::vector<float> layers = LayersAt(stack.Data(), point);
+            EXPECT_THAT(layers, testing::Each(testing::Gt(-0.001f)));
+            for (size_t i = 1; i < layers.size(); ++i)
+                EXPECT_GT(layers[i] - layers[i - 1], 0.003f) << "at " << point.x << ", " << point.y;
+        }
+        cloth.Owner().DestroyNow();
+    }
+}
+
+} // namespace
+} // namespace brisklane::game
