@@ -38,13 +38,14 @@ void main() {
     color = Dye(color, details);
 
     vec4 blot = texelFetch(_BlotTex, ivec2(min(vUv, 0.999) * vec2(textureSize(_BlotTex, 0))), 0);
-    color = mix(color, blot.rgb * (2.0 * details.r), 0.92 * smoothstep(0.0, 0.15, blot.a + _BlotProgress - 1.0));
+    float soaked = smoothstep(0.0, 0.15, blot.a + _BlotProgress - 1.0);
+    color = mix(color, blot.rgb * (2.0 * details.r), 0.95 * soaked);
 
     // Crumpled cloth is also duller as a whole, so that a missed patch shows from afar.
     vec2 tilt = crease.rg * 2.0 - 1.0;
     float sideways = abs(tilt.x * vTowardLight.y - tilt.y * vTowardLight.x); // Or creases along the light would vanish.
     float relief = 1.2 * dot(tilt, vTowardLight) - 0.25 * sideways + 0.3 * (crease.b - 0.5);
-    float tone = vTone + crumpled * mix(relief - 0.27, 0.6 * relief - 0.3, details.b);
+    float tone = vTone + crumpled * mix(relief - 0.27, 0.6 * relief - 0.3, details.b) * (1.0 - 0.7 * soaked);
 
     color *= mix(vec3(1), mix(vDeepShade, vec3(0.45, 0.45, 0.6), details.b), clamp(-tone, 0.0, 1.0));
     color = mix(color, vec3(1), 0.75 * max(tone + 0.06 * crumpled, 0.0));
