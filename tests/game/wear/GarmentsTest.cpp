@@ -43,7 +43,9 @@ std::vector<float> LayersAt(const MeshData& mesh, Vector2 point) {
     const auto cross = [](Vector3 a, Vector3 b) { return a.x * b.z - a.z * b.x; };
     std::vector<float> heights;
     for (int first = 0; first < mesh.parts.at(0).indexCount; first += 3) {
-        const auto corner = [&](int i) { return mesh.positions[mesh.indices[first + i]] - Vector3(point.x, 0, point.y); };
+        const auto corner = [&](int i) {
+            return mesh.positions[mesh.indices[first + i]] - Vector3(point.x, 0, point.y);
+        };
         const Vector3 a = corner(0), b = corner(1), c = corner(2);
         const Vector3 shares = Vector3(cross(b, c), cross(c, a), cross(a, b)) / cross(b - a, c - a);
         if (shares.x > 0 && shares.y > 0 && shares.z > 0)

@@ -69,7 +69,8 @@ void BuildThemes(Job& job) {
             const Recipe outfit = FindOutfit(recipe, theme, outfitName.As<std::string>());
             const glm::vec3 color = outfit["color"].Color();
             if (glm::distance(color, board) < BoardContrast || glm::distance(color, background) < BackgroundContrast)
-                outfit["color"].Fail(fmt::format("does not stand out from the board or the background of {}", themeName));
+                outfit["color"].Fail(
+                    fmt::format("does not stand out from the board or the background of {}", themeName));
             outfits[garment][themeName] = Outfit(job, outfit);
         }
     }

@@ -75,7 +75,8 @@ private:
     }
 
     glm::vec2 LowestSpot() {
-        return LeastSpot([&](glm::vec2 spot, glm::vec2 offset) { return std::cbrt(cubedRidges.Sample(spot + offset)); });
+        return LeastSpot(
+            [&](glm::vec2 spot, glm::vec2 offset) { return std::cbrt(cubedRidges.Sample(spot + offset)); });
     }
 
     glm::vec2 EvenestSpot() {
