@@ -4,6 +4,7 @@
 #include "desktop/ModuleTypes.h"
 #include "desktop/PhoneOverlay.h"
 #include "desktop/phone/JavaTrace.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/resources/Resources.h"
@@ -40,8 +41,10 @@ DesktopApplication::DesktopApplication(Options chosen)
         runtime.Attach<JavaTrace>(options.traceFile);
     if (!options.servicesUrl.empty())
         platform::OnlineServiceSettings::Instance().baseUrl = options.servicesUrl;
-    if (!options.headless)
+    if (!options.headless) {
+        AudioOutput::OpenAhead();
         phone.device.onOpenUrl.Subscribe(&OpenInBrowser);
+    }
     phone.network.SetOnline(!options.offline);
     Input::OnKey().Subscribe(&TapWithFourFingersOnF4);
 

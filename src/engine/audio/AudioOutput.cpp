@@ -8,6 +8,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <future>
+
 namespace brisklane::engine {
 namespace {
 
@@ -20,7 +22,7 @@ constexpr std::array<ALCint, 7> MixFormat{
 
 struct AudioOutput::Mixer {
     Mixer(ALCdevice* device, const ALCint* format)
-        : device(device), context(device ? alcCreateContext(device, format) : nullptr) {}
+        : device(device), context(device ? alcCreateContext(device, format) : nullptr), isInMemory(format != nullptr) {}
     Mixer(const Mixer&) = delete;
     ~Mixer() {
         if (context)
@@ -29,22 +31,36 @@ struct AudioOutput::Mixer {
             alcCloseDevice(device);
     }
 
+    static std::unique_ptr<Mixer> Open() {
+        if (!Clock::IsVirtual()) {
+            if (auto audible = std::make_unique<Mixer>(alcOpenDevice(nullptr), nullptr); audible->context)
+                return audible;
+            Log::Warning("There is no sound device, so the game plays silently.");
+        }
+        return std::make_unique<Mixer>(alcLoopbackOpenDeviceSOFT(nullptr), MixFormat.data());
+    }
+
+    struct Opening {
+        std::future<std::unique_ptr<Mixer>> result;
+    };
+
     ALCdevice* device;
     ALCcontext* context;
+    bool isInMemory;
 };
 
+void AudioOutput::OpenAhead() {
+    Global<Mixer::Opening>().result = std::async(std::launch::async, &Mixer::Open);
+}
+
 AudioOutput::AudioOutput() {
-    if (!Clock::IsVirtual())
-        mixer = std::make_unique<Mixer>(alcOpenDevice(nullptr), nullptr);
-    if (mixer && mixer->context) {
-        Application::OnPause().Subscribe(this, &AudioOutput::SetPaused);
-    } else {
-        if (mixer)
-            Log::Warning("There is no sound device, so the game plays silently.");
-        mixer = std::make_unique<Mixer>(alcLoopbackOpenDeviceSOFT(nullptr), MixFormat.data());
-        FrameLoop::On(FramePhase::PreRender).Subscribe(this, &AudioOutput::MixFrame);
-    }
+    auto& opening = Global<Mixer::Opening>().result;
+    mixer = opening.valid() ? opening.get() : Mixer::Open();
     alcMakeContextCurrent(mixer->context);
+    if (mixer->isInMemory)
+        FrameLoop::On(FramePhase::PreRender).Subscribe(this, &AudioOutput::MixFrame);
+    else
+        Application::OnPause().Subscribe(this, &AudioOutput::SetPaused);
 }
 
 AudioOutput::~AudioOutput() {

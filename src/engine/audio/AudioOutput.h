@@ -15,6 +15,9 @@ class AudioOutput final : public Trackable {
 public:
     static AudioOutput& Current() { return Global<AudioOutput>(); }
 
+    /// Begins to open the device on a worker, which spares the first sound a wait of several frames.
+    static void OpenAhead();
+
     AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     ~AudioOutput() override;

@@ -53,6 +53,7 @@ TEST_F(AudioTest, SoundLastsForItsDelayAndLengthAtItsPitch) {
 }
 
 TEST_F(AudioTest, VolumeAndMuteReachTheMix) {
+    AudioOutput::OpenAhead();
     source.Play();
     const float full = Loudness();
     EXPECT_GT(full, 0.1);
