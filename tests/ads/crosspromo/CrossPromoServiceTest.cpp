@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoPlayer.h"
+#include "platform/attribution/AppsFlyerCrossPromoTracker.h"
 #include "tests/platform/support/PhoneTest.h"
 
 #include <thread>
@@ -202,6 +203,17 @@ TEST_F(CrossPromoServiceTest, AnAdOnScreenStillClosesAfterItsLoadingCycleHasEnde
     Tap("PromoSkip");
     Tap("PromoClose");
     EXPECT_THAT(reports, ElementsAre("show Success", "hide Success"));
+}
+
+TEST_F(CrossPromoServiceTest, QuittingUnderAnAdKeepsTheCache) {
+    service.Initialize(CrossPromoSettings::Instance(), std::make_shared<Player>(), abData, std::make_shared<platform::AppsFlyerCrossPromoTracker>());
+    service.Connect();
+    StartAndLoad();
+    module.ShowInterstitial();
+    StepSeconds(1.5);
+    const auto videos = CrossPromoService::GetCachePath() / "data/Interstitial/mp4";
+    StopRuntime();
+    EXPECT_FALSE(std::filesystem::is_empty(videos));
 }
 
 TEST_F(CrossPromoServiceTest, UndecodableMediaStillLeaveAWayOut) {
