@@ -23,7 +23,7 @@ std::string MakeDocument(size_t bytes) {
 template <class F>
 double FastestMilliseconds(F work) {
     double fastest = std::numeric_limits<double>::max();
-    for (int run = 0; run < 9; ++run) {
+    for (int run = 0; run < 5; ++run) {
         const auto start = std::chrono::steady_clock::now();
         work();
         fastest = std::min(fastest,
@@ -40,7 +40,9 @@ void MeasureJson(Bench& bench) {
     const double ours = read(document);
     const double library = FastestMilliseconds([&] { const auto parsed = nlohmann::json::parse(document); });
     bench.Report("reading 1 MB of JSON", ours, {"nlohmann-json", library, "ms"}, 1);
-    bench.Report("reading 8 MB of JSON", read(MakeDocument(8 << 20)), {"8 times 1 MB", 8 * ours, "ms"}, 2);
+    // Both are far larger than the processor's caches, so the ratio shows the algorithm and not the memory.
+    const double large = read(MakeDocument(8 << 20));
+    bench.Report("reading 32 MB of JSON", read(MakeDocument(32 << 20)), {"4 times 8 MB", 4 * large, "ms"}, 2);
 }
 
 void MeasureAllocations(Bench& bench) {

@@ -206,7 +206,8 @@ TEST_F(CrossPromoServiceTest, AnAdOnScreenStillClosesAfterItsLoadingCycleHasEnde
 }
 
 TEST_F(CrossPromoServiceTest, QuittingUnderAnAdKeepsTheCache) {
-    service.Initialize(CrossPromoSettings::Instance(), std::make_shared<Player>(), abData, std::make_shared<platform::AppsFlyerCrossPromoTracker>());
+    service.Initialize(CrossPromoSettings::Instance(), std::make_shared<Player>(), abData,
+                       std::make_shared<platform::AppsFlyerCrossPromoTracker>());
     service.Connect();
     StartAndLoad();
     module.ShowInterstitial();
