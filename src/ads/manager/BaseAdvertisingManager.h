@@ -23,7 +23,7 @@ public:
     [[nodiscard]] bool IsAdModuleByPlacementAvailable(AdModule module, Text placementName) override;
 
     [[nodiscard]] bool IsFullScreenAdShowing() const override;
-    [[nodiscard]] bool IsBannerShowing() const { return bannerController.IsShowing(); }
+    [[nodiscard]] bool IsBannerShowing() const override { return bannerController.IsShowing(); }
 
     /// A reason that is given twice must be withdrawn twice.
     void LockAd(AdModule adModule, Text reason) override;

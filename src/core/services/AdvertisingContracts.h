@@ -103,6 +103,7 @@ public:
     [[nodiscard]] virtual bool IsAdModuleByPlacementAvailable(AdModule module, const std::string& placementName) = 0;
     [[nodiscard]] virtual RewardedVideoPlacementSettings GetPlacementSettings(const std::string& placement) = 0;
     [[nodiscard]] virtual bool IsFullScreenAdShowing() const = 0;
+    [[nodiscard]] virtual bool IsBannerShowing() const = 0;
 
     /// The game advances the timer in each frame without a touch, and resets it in each frame with one.
     virtual void UpdateInactivityTimer(float deltaTime) = 0;

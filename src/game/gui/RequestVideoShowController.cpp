@@ -1,6 +1,5 @@
 #include "game/gui/RequestVideoShowController.h"
 
-#include "ads/manager/AdvertisingManager.h"
 #include "game/gui/GuiSupport.h"
 
 namespace brisklane::game {
@@ -19,7 +18,7 @@ void ReopenBanner() {
 void RequestVideoShowController::ShowVideo(Action<core::AdActionResultType> showVideoCallBack,
                                            std::string adShowingPlacement, Action<> startShowingCallback,
                                            Action<> cancelShowingCallback) {
-    const bool isBannerShowing = dynamic_cast<ads::AdvertisingManager&>(RequireAdManager()).IsBannerShowing();
+    const bool isBannerShowing = RequireAdManager().IsBannerShowing();
     request = {std::move(showVideoCallBack), std::move(adShowingPlacement), std::move(startShowingCallback),
                std::move(cancelShowingCallback), isBannerShowing};
     if (isBannerShowing)
