@@ -9,7 +9,8 @@
 namespace brisklane::tests {
 
 /// Works the UI through the pointer and the keyboard, as a player does. Its users link `engine_ui`.
-class UiTest : public EngineTest {
+template <std::derived_from<EngineTest> Fixture>
+class WithUi : public Fixture {
 protected:
     /// The first active object of that name; "Name/Child" goes on from there. Raises an error when there is none.
     static SceneObject& Find(std::string_view path) {
@@ -39,7 +40,7 @@ protected:
     void TapAt(Vector2 point) {
         Input::InjectPointerDown(point);
         Input::InjectPointerUp(point);
-        Step(2);
+        this->Step(2);
     }
     /// Raises an error when a tap cannot reach the object.
     void Tap(const SceneObject& object) {
@@ -52,20 +53,22 @@ protected:
     void Drag(Vector2 from, Vector2 to) {
         constexpr int Moves = 4;
         Input::InjectPointerDown(from);
-        Step();
+        this->Step();
         for (int move = 1; move <= Moves; ++move) {
             Input::InjectPointerMove(Lerp(from, to, static_cast<float>(move) / Moves));
-            Step();
+            this->Step();
         }
-        StepSeconds(0.5);
+        this->StepSeconds(0.5);
         Input::InjectPointerUp(to);
-        Step();
+        this->Step();
     }
 
     void Press(Keystroke keystroke) {
         Input::InjectKeystroke(std::move(keystroke));
-        Step();
+        this->Step();
     }
 };
+
+using UiTest = WithUi<EngineTest>;
 
 } // namespace brisklane::tests

@@ -1,0 +1,146 @@
+#include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "game/data/Paths.h"
+#include "game/flow/LevelService.h"
+#include "game/flow/LoaderScreen.h"
+#include "game/gui/FloatingMessage.h"
+#include "platform/privacy/QvPrivacyManager.h"
+#include "tests/game/gui/ScreensFixture.h"
+
+namespace brisklane::tests {
+namespace {
+
+using namespace game;
+
+/// The share of the screen's height that is kept free of buttons for a banner.
+constexpr float BannerShare = 0.15f;
+
+class ScreenShapesTest : public ScreensFixture {
+protected:
+    /// Checks the frontmost screen in each shape of window, and saves pictures if BRISKLANE_SHOTS names a folder.
+    void Inspect(const std::string& name) {
+        for (const Vector2Int& size : {Vector2Int(405, 945), {720, 960}, {1280, 720}, {540, 960}}) {
+            const std::string shape = fmt::format("{}-{}x{}", name, size.x, size.y);
+            SCOPED_TRACE(shape);
+            Display::Current()->Resize(size.x, size.y);
+            Step();
+            if (const auto screens = Scene::Current().FindComponents<BaseScreen>(); !screens.empty())
+                ExpectAllInView(screens.back()->Owner());
+            if (const char* shots = std::getenv("BRISKLANE_SHOTS"))
+                Display::Current()->SaveScreenshot(std::filesystem::path(shots) / (shape + ".png"));
+        }
+    }
+
+    static void ExpectAllInView(const SceneObject& screen) {
+        const Rect view{-1, -1, Screen::Size().x + 2, Screen::Size().y + 2};
+        for (const Graphic* graphic : screen.GetComponentsInChildren<Graphic>()) {
+            const Rect rect = ScreenRectOf(graphic->GetTransform());
+            // The rays turn, and fade out long before their corners.
+            EXPECT_TRUE(graphic->Owner().Name() == "Rays" || (view.Contains(rect.Min()) && view.Contains(rect.Max())))
+                << graphic->Owner().Name();
+        }
+        for (const Button* button : screen.GetComponentsInChildren<Button>()) {
+            EXPECT_EQ(EventSystem::FindTapPoint(button->Owner()), PointIn(button->Owner())) << button->Owner().Name();
+            EXPECT_GT(ScreenRectOf(button->GetTransform()).y, BannerShare * Screen::Size().y) << button->Owner().Name();
+        }
+    }
+
+    void TapAndSettle(std::string_view button, double seconds = 0.5) {
+        Tap(button);
+        StepSeconds(seconds);
+    }
+};
+
+TEST_F(ScreenShapesTest, TheMenuAndItsPopupsFitEveryWindow) {
+    StartGame();
+    StepSeconds(0.3);
+    Inspect("menu");
+    TapAndSettle("SettingsButton");
+    TapAndSettle("VibrationButton");
+    Inspect("settings");
+    for (const Element popup : {Element::NoInternetPopup, Element::Message}) {
+        Screens().ShowPopup(popup);
+        StepSeconds(0.5);
+        Inspect(EnumName(popup));
+        Screens().ClosePopup(popup);
+    }
+    Screens().ClosePopup(Element::SettingsPopup);
+
+    platform::QvPrivacyManager::OnPersonalDataDeletingDetect().Raise();
+    StepSeconds(0.5);
+    EXPECT_EQ(Find<CanvasGroup>("Gui_Popups_data_deleted").Alpha(), 1);
+    Inspect("data-deleted");
+}
+
+TEST_F(ScreenShapesTest, TheScreensOfALevelFitEveryWindow) {
+    StartGame();
+    Player().SetModuleIndex(11);
+    StartLevel();
+    Hub().LevelService().ActiveLevel()->GetCurrentWearDef().CompleteImmediately();
+    StepSeconds(3);
+    FloatingMessageFactory::CreateMessageAtWorldPosition("Well Done!", Paths::Gui::FloatingMessageAnnouncer, {1, 0, 0});
+    FloatingMessageFactory::CreateMessageAtWorldPosition("40%", Paths::Gui::FloatingMessagePercents, {-0.5f, 0, -1});
+    StepSeconds(0.3);
+    Inspect("hud");
+    EndLevel(State::Lose);
+    StepSeconds(1);
+    Inspect("lose");
+
+    TapAndSettle("CloseButton");
+    StartLevel();
+    ASSERT_TRUE(StepUntil([] {
+        if (Controller().CurrentGameState() == State::Ironing)
+            Hub().LevelService().ActiveLevel()->GetCurrentWearDef().CompleteImmediately();
+        return Shown() == std::vector{Element::FoldThings};
+    }));
+    StepSeconds(1.6);
+    Inspect("fold");
+}
+
+TEST_F(ScreenShapesTest, TheScreensAfterAWinFitEveryWindow) {
+    StartGame();
+    ads->available = {"result_iron", "result_progress"};
+    Player().SetModuleIndex(2);
+    AimBarAt(0.6f);
+    StartLevel();
+    EndLevel(State::Win);
+    Inspect("rate");
+    TapAndSettle("Star3");
+    Inspect("rate-stars");
+    TapAndSettle("RateButton", 1.2);
+    Inspect("feedback-empty");
+    Press("More socks please and a dragon that breathes steam");
+    Inspect("feedback");
+
+    TapAndSettle("SendButton", 3.5);
+    Inspect("win");
+    TapAndSettle("ProgressOfferButton");
+    ads->Finish(core::AdActionResultType::Success);
+    StepSeconds(0.6);
+    Inspect("win-bonus");
+    StepSeconds(2.8);
+    Inspect("win-iron");
+    TapAndSettle("IronOfferButton");
+    ads->Finish(core::AdActionResultType::Success);
+    StepSeconds(0.5);
+    Inspect("win-taken");
+}
+
+TEST_F(ScreenShapesTest, TheSplashCoversEveryWindow) {
+    WriteContent("InitializationQueueConfiguration.json",
+                 R"({"serviceBindings": [{"serviceClass": "NoSuchService"}]})");
+    LoadGame();
+    StepSeconds(0.5);
+    EXPECT_EQ(log.TakeExceptions().size(), 1U);
+    Inspect("splash-failed");
+    Find("Failure").SetActive(false);
+    Inspect("splash");
+
+    Display::Current()->Resize(1280, 720);
+    Step();
+    EXPECT_NEAR(ScreenRectOf(Find("Splash/Backdrop").GetTransform()).width, 1280, 0.1f);
+    EXPECT_LT(ScreenRectOf(Find("Logo").GetTransform()).Max().y, 720);
+}
+
+} // namespace
+} // namespace brisklane::tests
