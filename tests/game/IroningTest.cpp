@@ -178,9 +178,11 @@ TEST_F(IroningTest, TheIronIsDownWithTheFingerAndMakesWayForTheNextGarment) {
     EXPECT_FALSE(IsIronDown());
     EXPECT_TRUE(SoundsOf("iron_on_table").empty());
     EXPECT_EQ(IronPosition(), LevelBootstrap::Instance().IronIdleRoot().Position());
+    Touch({1, 1});
     AwaitState(GameStateType::WearMoveIn);
     StepSeconds(0.2f);
     EXPECT_TRUE(IsIronDown()) << "the finger is still held";
+    EXPECT_LT(glm::distance(IronPosition(), LevelBootstrap::Instance().IronIdleRoot().Position()), 0.05f);
 }
 
 TEST_F(IroningTest, EachMessageShowsOnceAndOnlyOnePercentageForEachCheck) {

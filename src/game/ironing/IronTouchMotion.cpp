@@ -69,15 +69,14 @@ void IronTouchMotion::OnDisable() {
 }
 
 void IronTouchMotion::OnUpdate() {
-    if (!Input::IsPointerHeld())
-        lastFrameInput.reset();
     const GameController& controller = GameController::Instance();
-    if (controller.IsGamePaused())
-        return;
-    if (Input::WasPointerReleased())
+    if (Input::WasPointerReleased() && !controller.IsGamePaused())
         shakeTweener.Kill();
-    if (!Input::IsPointerHeld() || !AllowsMotion(controller.CurrentGameState()))
+    if (!Input::IsPointerHeld() || controller.IsGamePaused() || !AllowsMotion(controller.CurrentGameState())) {
+        // Wherever the finger goes meanwhile, the iron must not leap after it.
+        lastFrameInput.reset();
         return;
+    }
     if (!lastFrameInput)
         BeginTouch();
     else if (!ServicesHub::Instance().UaService().IsUaPanelActive())
