@@ -46,6 +46,10 @@ bool IsAdShowing() {
     return ads && ads->IsFullScreenAdShowing();
 }
 
+bool EndsAd(const SceneObject& button) {
+    return button.Name().find("Close") != std::string::npos || button.Name().find("Skip") != std::string::npos;
+}
+
 const SceneObject* ButtonOf(BaseScreen& screen, std::string_view fieldName) {
     const Field* field = screen.GetType().FindField(fieldName);
     const auto button =
@@ -182,7 +186,7 @@ void Pilot::WorkScreens() {
     if (IsAdShowing()) {
         if (!wantsReward || record.frames - sightSince > RewardedVideoFrames)
             for (const Button* button : Scene::Current().FindComponents<Button>())
-                if (button->Owner().Name().find("Close") != std::string::npos && TryTap(button->Owner()))
+                if (EndsAd(button->Owner()) && TryTap(button->Owner()))
                     break;
         return;
     }
