@@ -147,6 +147,8 @@ void ProbeSplash(Bench& bench) {
 void ProbeLevel(Bench& bench) {
     Session session(bench);
     Pilot pilot(session.application, {.drawsEveryFrame = true});
+    // As showing each frame would; undrawn frames pile up in the driver otherwise.
+    pilot.OnFrame.Subscribe([&] { session.application.GetDisplay().WaitUntilDrawn(); });
     GoToLevel(pilot, BusyLevelIndex);
     pilot.WinLevels(1);
     ReportToBench();

@@ -44,21 +44,21 @@ bool WrinkleCounter::IsWrinkleLeft(int x, int y) const {
 }
 
 void WrinkleCounter::Update(const PixelRect& area, std::span<const Texel> mask) {
-    // Locals and plain pointers let the compiler work on a row in wide registers.
+    // Locals, plain pointers and a narrow sum let the compiler work on a row in wide registers.
     const int columns = area.width;
-    int change = 0;
     for (int row = 0; row < area.height; ++row) {
         const size_t start = static_cast<size_t>(area.y + row) * width + area.x;
         const Texel* texels = mask.data() + static_cast<size_t>(row) * columns;
         const std::uint8_t* rowLimits = limits.data() + start;
         std::uint8_t* rowSmoothed = isSmoothed.data() + start;
+        std::int16_t change = 0;
         for (int x = 0; x < columns; ++x) {
             const std::uint8_t now = texels[x].r > rowLimits[x];
             change += static_cast<std::int8_t>(now - rowSmoothed[x]);
             rowSmoothed[x] = now;
         }
+        smoothedCount += change;
     }
-    smoothedCount += change;
 }
 
 } // namespace brisklane::game
