@@ -22,6 +22,20 @@ Picture DecodeFile(const std::filesystem::path& file) {
     return Picture::Decode(*bytes);
 }
 
+/// Nothing for any other file, or for one that is cut short.
+std::optional<Vector2Int> SizeOfWholePng(std::string_view bytes) {
+    constexpr size_t WidthOffset = 16, HeightOffset = 20;
+    if (bytes.size() < HeightOffset + 4 || !bytes.starts_with("\x89PNG") || !bytes.ends_with("IEND\xae\x42\x60\x82"))
+        return std::nullopt;
+    const auto bigEndianAt = [&](size_t offset) {
+        std::uint32_t number = 0;
+        for (const char byte : bytes.substr(offset, 4))
+            number = number << 8 | static_cast<std::uint8_t>(byte);
+        return static_cast<int>(number);
+    };
+    return Vector2Int(bigEndianAt(WidthOffset), bigEndianAt(HeightOffset));
+}
+
 TextureSampling ReadSampling(std::filesystem::path file) {
     // A built picture has its settings beside its source, in another content root.
     file.replace_extension(".texture.json");
@@ -68,7 +82,10 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Asset> Texture::Load(const std::filesystem::path& file) {
-    auto texture = std::make_shared<Texture>(DecodeFile(file), ReadSampling(file));
+    // Data assets name far more pictures than one level shows, so decoding waits for the first use where it can.
+    const auto size = SizeOfWholePng(ReadFile(file).value_or(""));
+    auto texture = size ? std::make_shared<Texture>(size->x, size->y, TextureFormat::Rgba, ReadSampling(file))
+                        : std::make_shared<Texture>(DecodeFile(file), ReadSampling(file));
     texture->file = file;
     return texture;
 }
