@@ -1,5 +1,6 @@
 #include "game/ironing/WrinkleCounter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace brisklane::game {
