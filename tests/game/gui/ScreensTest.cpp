@@ -222,7 +222,7 @@ TEST_F(ScreensTest, EffectsRemoveThemselvesAndCanBeReplayedAndTriggered) {
 TEST_F(ScreensTest, LayingOutAndPaintingASteadyScreenAllocatesNothing) {
     Screens().ShowPopup(RateUsPopup);
     StepSeconds(1);
-    Canvas& canvas = Canvas::Of(Controller().GuiRoot());
+    Canvas& canvas = Canvas::Of(Controller().GuiPopupsRoot());
     const auto frame = [&] {
         UpdateLayout(canvas.GetTransform());
         canvas.Paint();
