@@ -3,6 +3,10 @@
 #include "base/Delegate.h"
 #include "platform/social/QvNativeRecords.h"
 
+namespace brisklane::engine {
+class Texture;
+}
+
 namespace brisklane::platform {
 
 /// An achievement together with its description.
@@ -14,6 +18,8 @@ struct QvAchievementGPGS {
     [[nodiscard]] bool Hidden() const { return state == QvAchievementState::Hidden; }
     [[nodiscard]] bool Completed() const { return state == QvAchievementState::Unlocked; }
     [[nodiscard]] const std::string& UnachievedDescription() const { return achievedDescription; }
+    /// Pictures are never loaded.
+    [[nodiscard]] std::shared_ptr<Texture> Image() const { return nullptr; }
     [[nodiscard]] double CalculatePercentCompleted() const;
 
     /// Raises `NotSupportedError` for an incremental achievement.

@@ -13,6 +13,8 @@ public:
             .Field("androidSettings", &QvGPGSSettings::androidSettings);
     }
 
+    [[nodiscard]] static const std::string& AppId() { return Instance().appId; }
+    [[nodiscard]] static const std::string& WebClientId() { return Instance().webClientId; }
     [[nodiscard]] static std::vector<std::string> DependenciesGradleElements() {
         return {"implementation 'com.google.android.gms:play-services-auth:16.0.1'",
                 "implementation 'com.google.android.gms:play-services-games:17.0.0'",

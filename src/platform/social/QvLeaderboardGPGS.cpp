@@ -31,6 +31,10 @@ void QvLeaderboardGPGS::LoadScores(Action<bool> callback) {
     QvSocialGPGS::Instance().LoadScores(id, leaderboardType, timeScope, static_cast<int>(maxRange), onLoaded);
 }
 
+void QvLeaderboardGPGS::RefuseNarrowing() {
+    throw NotSupportedError("A leaderboard's range, user scope and user filter are not implemented.");
+}
+
 void QvLeaderboardGPGS::LoadLocalUserScore(const std::string& leaderboardId, TimeScope scope, Action<bool> callback) {
     const auto onLoaded = [this, keptAlive = shared_from_this(), callback](const QvSocialGPGS::Scores& loaded) {
         const bool hasScore = loaded && !loaded->empty();

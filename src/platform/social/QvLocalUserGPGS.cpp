@@ -5,6 +5,11 @@
 
 namespace brisklane::platform {
 
+void QvUserProfileGPGS::CopyFields(const QvNativeUserProfile& nativeUserProfile) {
+    id = nativeUserProfile.id;
+    userName = nativeUserProfile.displayName;
+}
+
 QvLocalUserGPGS& QvLocalUserGPGS::Instance() {
     return Global<QvLocalUserGPGS>();
 }
@@ -32,11 +37,23 @@ QvUserProfileGPGS QvLocalUserGPGS::Profile() const {
     return profile;
 }
 
+void QvLocalUserGPGS::Authenticate(const Action<bool, const std::string&>&) {
+    throw NotSupportedError("Signing in with a message is not implemented.");
+}
+
+std::vector<QvUserProfileGPGS> QvLocalUserGPGS::Friends() const {
+    throw NotSupportedError("The list of friends is not implemented.");
+}
+
+void QvLocalUserGPGS::LoadFriends(const Action<bool>&) {
+    throw NotSupportedError("Loading friends is not implemented.");
+}
+
 void QvLocalUserGPGS::FetchProfile() {
     const auto json = java.CallStatic<std::string>("QvLocalUserGPGSGetCurrentPlayerJSON");
     if (const auto native = ParseNative<QvNativeUserProfile>(json)) {
         const std::scoped_lock lock(mutex);
-        profile = QvUserProfileGPGS(*native);
+        profile.CopyFields(*native);
     }
 }
 

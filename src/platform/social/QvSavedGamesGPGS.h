@@ -11,6 +11,9 @@ class QvSavedGamesGPGS {
 public:
     using Key = const std::string&;
 
+    static constexpr const char* DEFAULT_STRING_VALUE = "";
+    static constexpr DateTime DEFAULT_DATETIME_VALUE{};
+
     /// Both are raised on a Java thread, with whether it succeeded.
     [[nodiscard]] static Event<bool>& OnProgressLoad();
     [[nodiscard]] static Event<bool>& OnProgressSaved();
@@ -38,8 +41,8 @@ public:
     [[nodiscard]] static int GetInt(Key key, int defaultValue = 0);
     [[nodiscard]] static float GetFloat(Key key, float defaultValue = 0);
     [[nodiscard]] static double GetDouble(Key key, double defaultValue = 0);
-    [[nodiscard]] static DateTime GetDateTime(Key key, DateTime defaultValue = {});
-    [[nodiscard]] static std::string GetString(Key key, const std::string& defaultValue = {});
+    [[nodiscard]] static DateTime GetDateTime(Key key, DateTime defaultValue = DEFAULT_DATETIME_VALUE);
+    [[nodiscard]] static std::string GetString(Key key, const std::string& defaultValue = DEFAULT_STRING_VALUE);
 
     [[nodiscard]] static bool HasKey(Key key);
     /// These two save if they changed anything.

@@ -46,7 +46,7 @@ QvSocialGPGS& QvSocialGPGS::Instance() {
 QvSocialGPGS& QvSocialGPGS::Activate() {
     core::CustomDebug::Log("Activate social for Android");
     QvSocialGPGS& social = Instance();
-    const std::string& configured = QvGPGSSettings::Instance().webClientId;
+    const std::string& configured = QvGPGSSettings::WebClientId();
     social.webClientId = configured.empty() ? std::nullopt : std::optional(configured);
     social.isActive = true;
     Java::CallStatic("QvSocialGPGSInit", {social.webClientId});

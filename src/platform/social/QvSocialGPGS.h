@@ -22,6 +22,9 @@ public:
     using Scores = std::optional<std::vector<QvScoreGPGS>>;
     using Achievements = std::optional<std::vector<QvAchievementGPGS>>;
 
+    /// The Java side has it; nothing here sends it.
+    static constexpr const char* METHOD_INCREMENT_ACHIEVEMENT = "QvSocialGPGSIncrementAchievement";
+
     [[nodiscard]] static QvSocialGPGS& Instance();
     /// Starts the module and makes it the active social platform. Main thread only.
     static QvSocialGPGS& Activate();
@@ -53,6 +56,13 @@ public:
     /// Empty without a web client id.
     [[nodiscard]] std::string GetServerAuthCode() const;
     void SignOut() const;
+
+    /// These do nothing and never call back. Sign in through `LocalUser`.
+    void IncrementAchievement(const std::string& /*achievementId*/, int /*steps*/, const Action<bool>&) const {}
+    void LoadUsers(const std::vector<std::string>& /*userIds*/, const Action<const std::vector<QvUserProfileGPGS>&>&) const {}
+    void Authenticate(QvLocalUserGPGS&, const Action<bool>&) const {}
+    void Authenticate(QvLocalUserGPGS&, const Action<bool, const std::string&>&) const {}
+    void LoadFriends(QvLocalUserGPGS&, const Action<bool>&) const {}
 
     LeaderboardConfiguration leaderboardConfig;
 
