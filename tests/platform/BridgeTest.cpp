@@ -116,7 +116,7 @@ TEST_F(BridgeTest, BothSourcesReportEachChangeOfTheNetworkOnce) {
         phone->network.SetReachability(NetworkReachability(status));
         StepSeconds(1);
     }
-    editor.StopChecking();
+    editor.Handler().StopChecking();
     phone->network.SetOnline(true);
     StepSeconds(2);
     EXPECT_THAT(fromJava, ElementsAre(ReachableViaWwan, NotReachable, ReachableViaWiFi));

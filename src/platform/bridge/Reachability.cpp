@@ -1,41 +1,61 @@
 #include "platform/bridge/Reachability.h"
 
-#include "engine/app/Application.h"
 #include "platform/bridge/QvAndroidJavaCallback.h"
 #include "platform/bridge/QvAndroidJavaSingletone.h"
 
 namespace brisklane::platform {
+namespace {
 
 using Java = QvAndroidJavaSingletone<ReachabilityAndroid>;
 
-ReachabilityAndroid::ReachabilityAndroid(Action<NetworkStatus> networkStatusSetter) {
-    const auto onChanged = [setter = std::move(networkStatusSetter)](int status) { setter(NetworkStatus(status)); };
-    Java::RegisterClassName("QvNetworkReachability");
-    Java::CallStatic("QvNetworkReachabilityInit",
-                     {QvAndroidJavaCallback::ProxyCallback(onChanged, QvAndroidJavaCallback::OnJavaThread)});
-}
+constexpr auto ClassName = "QvNetworkReachability";
+constexpr auto MethodInit = "QvNetworkReachabilityInit";
+constexpr auto MethodGetNetworkStatus = "QvNetworkReachabilityNetworkStatus";
 
-NetworkStatus ReachabilityAndroid::GetNetworkStatus() const {
-    return NetworkStatus(Java::CallStatic<int>("QvNetworkReachabilityNetworkStatus"));
-}
-
-ReachabilityEditor::ReachabilityEditor(Action<NetworkStatus> networkStatusSetter)
-    : polling(Poll(std::move(networkStatusSetter))) {}
-
-NetworkStatus ReachabilityEditor::GetNetworkStatus() const {
-    switch (Application::InternetReachability()) {
+NetworkStatus NetworkStatusByType(NetworkReachability reachability) {
+    switch (reachability) {
     case NetworkReachability::ReachableViaCarrier: return NetworkStatus::ReachableViaWwan;
     case NetworkReachability::ReachableViaLocalNetwork: return NetworkStatus::ReachableViaWiFi;
     default: return NetworkStatus::NotReachable;
     }
 }
 
-Task<> ReachabilityEditor::Poll(Action<NetworkStatus> networkStatusSetter) {
-    for (NetworkStatus seen = GetNetworkStatus();;) {
+} // namespace
+
+ReachabilityAndroid::ReachabilityAndroid(Action<NetworkStatus> networkStatusSetter) {
+    const auto onChanged = [setter = std::move(networkStatusSetter)](int status) { setter(NetworkStatus(status)); };
+    Java::RegisterClassName(ClassName);
+    Java::CallStatic(MethodInit,
+                     {QvAndroidJavaCallback::ProxyCallback(onChanged, QvAndroidJavaCallback::OnJavaThread)});
+}
+
+NetworkStatus ReachabilityAndroid::GetNetworkStatus() const {
+    return NetworkStatus(Java::CallStatic<int>(MethodGetNetworkStatus));
+}
+
+void ReachabilityEditorHandler::Initialize(ReachabilityEditor& reachabilityEditor) {
+    polling = Poll(&reachabilityEditor);
+}
+
+Task<> ReachabilityEditorHandler::Poll(ReachabilityEditor* reachability) {
+    for (NetworkReachability seen = Application::InternetReachability();;) {
         co_await Delay(static_cast<int>(NetworkReachabilityCheckFrequency * 1000));
-        if (const NetworkStatus now = GetNetworkStatus(); std::exchange(seen, now) != now)
-            networkStatusSetter(now);
+        if (const NetworkReachability now = Application::InternetReachability(); std::exchange(seen, now) != now)
+            reachability->InternetReachabilityChanged(now);
     }
+}
+
+ReachabilityEditor::ReachabilityEditor(Action<NetworkStatus> networkStatusSetter)
+    : networkStatusSetter(std::move(networkStatusSetter)) {
+    handler.Initialize(*this);
+}
+
+NetworkStatus ReachabilityEditor::GetNetworkStatus() const {
+    return NetworkStatusByType(Application::InternetReachability());
+}
+
+void ReachabilityEditor::InternetReachabilityChanged(NetworkReachability reachability) const {
+    networkStatusSetter(NetworkStatusByType(reachability));
 }
 
 } // namespace brisklane::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Task.h"
+#include "engine/app/Application.h"
 #include "platform/bridge/ReachabilityHandler.h"
 
 namespace brisklane::platform {
@@ -19,19 +20,35 @@ public:
     [[nodiscard]] NetworkStatus GetNetworkStatus() const override;
 };
 
-/// Polls the engine's own reachability, for where there is no Java side. Reports on the main thread.
-class ReachabilityEditor final : public Reachability, public Trackable {
+class ReachabilityEditor;
+
+/// Polls the engine's own reachability and tells the editor of each change.
+class ReachabilityEditorHandler final : public Trackable {
 public:
+    /// In seconds.
     static constexpr float NetworkReachabilityCheckFrequency = 1;
 
-    explicit ReachabilityEditor(Action<NetworkStatus> networkStatusSetter);
-    [[nodiscard]] NetworkStatus GetNetworkStatus() const override;
+    /// The editor must outlive the polling.
+    void Initialize(ReachabilityEditor& reachabilityEditor);
     void StopChecking() { polling.Abandon(); }
 
 private:
-    Task<> Poll(Action<NetworkStatus> networkStatusSetter);
+    Task<> Poll(ReachabilityEditor* reachability);
 
     Task<> polling;
+};
+
+/// For where there is no Java side. Reports on the main thread.
+class ReachabilityEditor final : public Reachability {
+public:
+    explicit ReachabilityEditor(Action<NetworkStatus> networkStatusSetter);
+    [[nodiscard]] NetworkStatus GetNetworkStatus() const override;
+    void InternetReachabilityChanged(NetworkReachability reachability) const;
+    [[nodiscard]] ReachabilityEditorHandler& Handler() { return handler; }
+
+private:
+    Action<NetworkStatus> networkStatusSetter;
+    ReachabilityEditorHandler handler;
 };
 
 } // namespace brisklane::platform
