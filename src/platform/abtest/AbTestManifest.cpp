@@ -2,33 +2,13 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
-#include "core/util/ValueExtensions.h"
-#include "engine/json/JsonMapper.h"
 #include "engine/math/Random.h"
+#include "platform/abtest/AbTestServiceUtils.h"
 
 namespace brisklane::platform {
 namespace {
 
-/// Reads colours as the A/B service writes them: objects of "r", "g", "b" and "a", or null for all zero.
-class RecordReader final : public JsonReader {
-    void ReadValue(const JsonValue& json, const Type& type, void* target) override {
-        if (type == TypeOf<Color>())
-            ReadColor(json, *static_cast<Color*>(target));
-        else if (type == TypeOf<core::Color32>())
-            ReadColor(json, *static_cast<core::Color32*>(target));
-        else
-            JsonReader::ReadValue(json, type, target);
-    }
-
-    template <class C>
-    static void ReadColor(const JsonValue& json, C& color) {
-        using Part = decltype(color.r);
-        const auto part = [&](std::string_view name) {
-            return json.IsNull() ? Part() : FromJson<Part>(json.Get(name));
-        };
-        color = C{part("r"), part("g"), part("b"), part("a")};
-    }
-};
+using namespace AbTestServiceUtils;
 
 void Fill(core::IAbTestData& record, const Type& type, const JsonValue& values) {
     if (!values.IsObject())
@@ -37,10 +17,11 @@ void Fill(core::IAbTestData& record, const Type& type, const JsonValue& values) 
     const ObjectRef spare = type.CanCreate() ? type.Create() : nullptr;
     for (const auto& member : values.AsObject()) {
         const JsonValue single = JsonValue::Object{member};
+        JsonSerializer serializer = CreateDefaultJsonSerializer(CreateAdvancedJsonSerializerSettings());
         try {
             if (spare)
-                RecordReader().Read(single, type, spare.Get());
-            RecordReader().Read(single, type, dynamic_cast<void*>(&record));
+                serializer.Read(single, type, spare.Get());
+            serializer.Read(single, type, dynamic_cast<void*>(&record));
         } catch (const JsonError& error) {
             Log::Error(fmt::format("[ABTest] A value does not fit {} and is skipped. {}", type.Name(), error.what()));
         }
@@ -103,6 +84,10 @@ void EventSamplingModel::Describe(TypeBuilder<EventSamplingModel>& type) {
     type.Field("percent", &EventSamplingModel::percent).Field("blocklist", &EventSamplingModel::blocklist);
 }
 
+bool EventSamplingModel::IsSamplingEnabled() const {
+    return Draw(percent);
+}
+
 void AbTestManifestModel::Describe(TypeBuilder<AbTestManifestModel>& type) {
     type.Field("config", &AbTestManifestModel::remoteConfig)
         .Field("ab_test", &AbTestManifestModel::abTest)
@@ -110,7 +95,7 @@ void AbTestManifestModel::Describe(TypeBuilder<AbTestManifestModel>& type) {
 }
 
 AbTestManifestModel AbTestManifestModel::Parse(std::string_view text) {
-    auto model = FromJson<AbTestManifestModel>(JsonValue::Parse(text));
+    auto model = CreateDefaultJsonSerializer().Deserialize<AbTestManifestModel>(JsonValue::Parse(text));
     if (model.remoteConfig)
         RequireObjectOrNull(model.remoteConfig->data);
     if (model.abTest)
@@ -130,7 +115,7 @@ AbTestManifest AbTestManifestModel::ToManifest() const {
     }
     if (eventSampling) {
         manifest.eventSamplingData = eventSampling->blocklist;
-        manifest.isEventSamplingEnabled = Draw(eventSampling->percent);
+        manifest.isEventSamplingEnabled = eventSampling->IsSamplingEnabled();
     }
     return manifest;
 }
@@ -143,7 +128,7 @@ void AbTestServiceData::Describe(TypeBuilder<AbTestServiceData>& type) {
 void AbTestServiceData::SetManifest(const AbTestManifest& manifest) {
     manifestVersion = AbTestManifest::FormatVersion;
     manifestData = ToJson(manifest);
-    isModified = true;
+    SetModified();
 }
 
 } // namespace brisklane::platform

@@ -11,6 +11,7 @@ using AbTestRecords = OrderedMap<const Type*, std::shared_ptr<core::IAbTestData>
 /// The server's manifest as it was resolved for this device. A JSON member that is absent is null.
 struct AbTestManifest {
     static constexpr const char* FormatVersion = "2.0";
+    static constexpr const char* MainTestDataKey = "main";
     static constexpr const char* DefaultGroupName = "hardcoded";
 
     static void Describe(TypeBuilder<AbTestManifest>& type);
@@ -52,6 +53,8 @@ struct AbTestDataModel {
 
 struct EventSamplingModel {
     static void Describe(TypeBuilder<EventSamplingModel>& type);
+    /// A new draw at each call.
+    [[nodiscard]] bool IsSamplingEnabled() const;
 
     int percent = 0;
     std::vector<std::string> blocklist;
@@ -77,6 +80,7 @@ struct AbTestServiceData {
 
     /// Stores the manifest in the current format.
     void SetManifest(const AbTestManifest& manifest);
+    void SetModified() { isModified = true; }
 
     std::optional<std::string> manifestVersion;
     /// An `AbTestManifest`.

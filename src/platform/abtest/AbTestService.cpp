@@ -67,7 +67,9 @@ std::filesystem::path AbTestService::GetServiceDataPath() {
 
 AbTestServiceData AbTestService::LoadServiceData() {
     const auto text = ReadFile(GetServiceDataPath());
-    return text ? FromJson<AbTestServiceData>(JsonValue::Parse(*text)) : AbTestServiceData();
+    if (!text)
+        return {};
+    return AbTestServiceUtils::CreateDefaultJsonSerializer().Deserialize<AbTestServiceData>(JsonValue::Parse(*text));
 }
 
 void AbTestService::SaveServiceData(const AbTestServiceData& serviceData) {

@@ -15,6 +15,8 @@ class AbTestService final : public core::IAbTestService,
                             public Trackable,
                             public std::enable_shared_from_this<AbTestService> {
 public:
+    static constexpr const char* AbConfigTemplatePath = "ab_config_template.json";
+
     static void Describe(TypeBuilder<AbTestService>& type) {
         type.Base<IAbTestService, IEventsSamplingService, IRegisterable>();
     }

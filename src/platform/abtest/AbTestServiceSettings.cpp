@@ -9,6 +9,13 @@ AbTestServiceSettings::AbTestServiceSettings(std::optional<std::string> testMani
     : endpoint(OnlineServiceSettings::Instance().abTestEndpoint),
       testManifestAssetPath(std::move(testManifestAssetPath)) {}
 
+std::vector<std::shared_ptr<core::IAbTestData>> AbTestServiceSettings::TestData() const {
+    std::vector<std::shared_ptr<core::IAbTestData>> records;
+    for (const auto& [type, record] : testsData)
+        records.push_back(record);
+    return records;
+}
+
 std::shared_ptr<abtest::IApiClient> AbTestServiceSettings::CreateApiClient() {
     if (!eventLogger)
         eventLogger = core::Services::AnalyticsManager();
@@ -18,19 +25,6 @@ std::shared_ptr<abtest::IApiClient> AbTestServiceSettings::CreateApiClient() {
         return std::make_shared<abtest::TestApiClient>(eventLogger, *testManifestAssetPath);
     return std::make_shared<abtest::WebApiClient>(eventLogger, OnlineServiceSettings::Resolve(endpoint),
                                                   AbTestServiceUtils::FormatProjectName(projectName));
-}
-
-std::string AbTestServiceUtils::FormatProjectName(std::string projectName) {
-    constexpr std::string_view Allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
-    // A character of several bytes becomes one underscore.
-    std::erase_if(projectName, [](char c) { return (c & 0xC0) == 0x80; });
-    std::ranges::replace_if(
-        projectName, [&](char c) { return Allowed.find(c) == std::string_view::npos; }, '_');
-    return projectName;
-}
-
-bool AbTestServiceUtils::IsValidProjectName(const std::string& projectName) {
-    return projectName == FormatProjectName(projectName);
 }
 
 } // namespace brisklane::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/abtest/AbTestServiceUtils.h"
 #include "platform/abtest/ApiClient.h"
 
 namespace brisklane::platform {
@@ -31,6 +32,7 @@ public:
         (DeclareBase<Records, core::IAbTestData>(), ...);
         ((testsData[&Type::Of(typeid(*records))] = records), ...);
     }
+    [[nodiscard]] std::vector<std::shared_ptr<core::IAbTestData>> TestData() const;
 
     std::string endpoint;
     std::string projectName;
@@ -43,11 +45,4 @@ private:
     AbTestRecords testsData;
 };
 
-namespace AbTestServiceUtils {
-
-/// Replaces all but letters, digits, '_' and '-' by '_'.
-[[nodiscard]] std::string FormatProjectName(std::string projectName);
-[[nodiscard]] bool IsValidProjectName(const std::string& projectName);
-
-} // namespace AbTestServiceUtils
 } // namespace brisklane::platform

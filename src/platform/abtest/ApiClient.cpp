@@ -8,6 +8,7 @@
 #include "platform/abtest/AbTestService.h"
 #include "platform/http/EngineHttpClient.h"
 #include "platform/http/HttpPolicies.h"
+#include "platform/http/Url.h"
 
 namespace brisklane::platform::abtest {
 namespace {
@@ -19,7 +20,7 @@ void LogUnreadableManifest(const std::exception& error) {
 
 std::optional<AbTestManifest> ReadStoredManifest(const JsonValue& json) {
     try {
-        return FromJson<std::optional<AbTestManifest>>(json);
+        return AbTestServiceUtils::CreateDefaultJsonSerializer().Deserialize<std::optional<AbTestManifest>>(json);
     } catch (const JsonError& error) {
         LogUnreadableManifest(error);
         return AbTestManifest::CreateDefault();
@@ -60,6 +61,15 @@ std::filesystem::path ApiClient::RemoteManifestPath() {
     return Application::PersistentDataPath() / "ab_test_manifest.json";
 }
 
+void ApiClient::SaveRemoteManifest() const {
+    ReplaceFile(RemoteManifestPath(), ToJson(remoteManifestModel).ToString());
+}
+
+void ApiClient::LoadRemoteManifest() {
+    if (const auto text = ReadFile(RemoteManifestPath()))
+        remoteManifestModel = AbTestManifestModel::Parse(*text);
+}
+
 AbTestManifest ApiClient::CreateManifestFromJson(const std::string& text) {
     remoteManifestModel.reset();
     try {
@@ -76,12 +86,12 @@ void ApiClient::MergeManifests(std::optional<AbTestManifest>& local, const Downl
     if (local) {
         local->remoteConfigData = remote.remoteConfigData;
         if (std::exchange(local->remoteConfigVersion, remote.remoteConfigVersion) != remote.remoteConfigVersion)
-            SendEvent("config_change", {{"version", local->RemoteConfigAlias()}});
+            SendConfigChangedEvent(*local);
     } else {
         local = remote;
         SendTestJoinedEvent(remote, /*successfullyDownloaded=*/true);
         if (remote.isEventSamplingEnabled == true)
-            SendEvent("analytics_join", {});
+            SendEventSamplingJoinedEvent();
     }
     local->eTag = download.eTag;
 }
@@ -89,10 +99,9 @@ void ApiClient::MergeManifests(std::optional<AbTestManifest>& local, const Downl
 void ApiClient::SyncRemoteManifestFile(int responseCode) {
     try {
         if (responseCode == HttpResponseCode::Ok)
-            ReplaceFile(RemoteManifestPath(), ToJson(remoteManifestModel).ToString());
+            SaveRemoteManifest();
         else if (responseCode == HttpResponseCode::NotModified)
-            if (const auto text = ReadFile(RemoteManifestPath()))
-                remoteManifestModel = AbTestManifestModel::Parse(*text);
+            LoadRemoteManifest();
     } catch (const Error& error) {
         Log::Error(fmt::format("[ABTest] The copy of the manifest is not usable. {}", error.what()));
     }
@@ -104,6 +113,14 @@ void ApiClient::SendTestJoinedEvent(const AbTestManifest& manifest, bool success
               {{"af_param_test", ""},
                {"af_param_group", hasOnlyConfig ? manifest.RemoteConfigAlias() : manifest.abTestGroupName},
                {"af_param_hc", successfullyDownloaded ? "0" : "1"}});
+}
+
+void ApiClient::SendEventSamplingJoinedEvent() const {
+    SendEvent("analytics_join", {});
+}
+
+void ApiClient::SendConfigChangedEvent(const AbTestManifest& manifest) const {
+    SendEvent("config_change", {{"version", manifest.RemoteConfigAlias()}});
 }
 
 void ApiClient::SendEvent(const std::string& eventName, const core::EventParameters& parameters) const {
@@ -118,8 +135,8 @@ WebApiClient::WebApiClient(std::shared_ptr<core::IEventLogger> eventLogger, cons
 
 Task<ApiClient::Download> WebApiClient::DownloadManifestAsync(std::optional<std::string> eTag,
                                                               CancellationToken cancellationToken) {
-    const auto request = httpClient->Get(
-        fmt::format("{}/android/{}.json", AbTestService::ShouldUseTestUrl() ? "/test" : "", projectName));
+    const std::string prefix = AbTestService::ShouldUseTestUrl() ? PathSegment(TestUrlPrefix) : "";
+    const auto request = httpClient->Get(fmt::format("{}/android/{}.json", prefix, projectName));
     request->IfNonMatch(eTag);
     const HttpGetResponse response = co_await AddUniformRepeater(request)->SendAsync(cancellationToken);
 

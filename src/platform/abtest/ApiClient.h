@@ -29,6 +29,11 @@ public:
     /// What the server sent, now or, after a 304, last time.
     [[nodiscard]] const std::optional<AbTestManifestModel>& RemoteManifestModel() const { return remoteManifestModel; }
     [[nodiscard]] static std::filesystem::path RemoteManifestPath();
+    /// Both raise for a file that cannot be written or read; without the file, loading changes nothing.
+    void SaveRemoteManifest() const;
+    void LoadRemoteManifest();
+
+    [[nodiscard]] const std::shared_ptr<core::IEventLogger>& EventLogger() const { return eventLogger; }
 
 protected:
     struct Download {
@@ -47,6 +52,8 @@ private:
     void MergeManifests(std::optional<AbTestManifest>& local, const Download& download) const;
     void SyncRemoteManifestFile(int responseCode);
     void SendTestJoinedEvent(const AbTestManifest& manifest, bool successfullyDownloaded) const;
+    void SendEventSamplingJoinedEvent() const;
+    void SendConfigChangedEvent(const AbTestManifest& manifest) const;
     void SendEvent(const std::string& eventName, const core::EventParameters& parameters) const;
 
     std::shared_ptr<core::IEventLogger> eventLogger;
@@ -55,6 +62,8 @@ private:
 
 class WebApiClient final : public ApiClient {
 public:
+    static constexpr const char* TestUrlPrefix = "test";
+
     WebApiClient(std::shared_ptr<core::IEventLogger> eventLogger, const std::string& endpoint, std::string projectName);
 
 private:
