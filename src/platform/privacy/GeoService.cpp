@@ -13,6 +13,8 @@ using namespace core;
 
 namespace {
 
+constexpr auto GeoUrl = "/geo";
+
 /// The lookup holds up the start, also when a server sends its answer a byte at a time.
 constexpr int TimeLimitMilliseconds = 2800;
 
@@ -85,7 +87,7 @@ Task<> GeoService::LookUp(std::shared_ptr<IStatisticsManager> statisticsManager,
 
     bool succeeded = false;
     try {
-        const HttpGetResponse response = co_await client->Get("/geo")->SendAsync(timeLimit.Token());
+        const HttpGetResponse response = co_await client->Get(GeoUrl)->SendAsync(timeLimit.Token());
         succeeded = StoreCountry(response, *statisticsManager);
     } catch (const Error&) {
         succeeded = false;

@@ -35,6 +35,7 @@ struct AcceptMessage {
     bool targeting = false;
 };
 
+/// The reply also repeats the request, which is not read.
 struct AcceptResponseMessage {
     static void Describe(TypeBuilder<AcceptResponseMessage>& type) { type.Field("id", &AcceptResponseMessage::id); }
 
@@ -72,9 +73,13 @@ struct CheckUserStateResponseMessage {
     std::string userStatus;
 };
 
+BasicCredentials DefaultCredentials() {
+    return {QvPrivacySettings::AppId(), QvPrivacySettings::SecretKey()};
+}
+
 WebRequestOptions Request(const std::string& path) {
     return {.url = QvPrivacySettings::ServerUri() + path,
-            .credentials = BasicCredentials{QvPrivacySettings::AppId(), QvPrivacySettings::SecretKey()}};
+            .credentials = DefaultCredentials()};
 }
 
 Task<WebResponse> SendJson(const std::string& path, std::optional<std::string> postBody = {}) {

@@ -12,6 +12,10 @@ namespace {
 using Java = QvAndroidJavaSingletone<QvEeaLocationManager>;
 using Callback = QvAndroidJavaCallback;
 
+constexpr auto METHOD_REQUEST_LOCATION = "QvEEALocationManagerRequestLocation";
+constexpr auto METHOD_IS_LOCATION_IN_EEA_OR_UKNOWN = "QvEEALocationManagerIsLocationInEEAOrUknown";
+constexpr auto METHOD_IS_LOCATION_RECEIVED = "QvEEALocationManagerIsLocationReceived";
+
 struct Askers {
     std::mutex mutex;
     std::deque<Action<bool>> requestCallbacks;
@@ -43,7 +47,7 @@ void QvEeaLocationManager::RequestIsEeaLocation(Action<bool> callback) {
     }
     try {
         const auto& settings = QvPrivacySettings::Instance();
-        Java::CallStatic("QvEEALocationManagerRequestLocation",
+        Java::CallStatic(METHOD_REQUEST_LOCATION,
                          {settings.publisherID, settings.maxSecondsBeforeEeaLocationResponse,
                           Callback::ProxyCallback(&LocationReceived, Callback::OnJavaThread)});
     } catch (...) {
@@ -55,11 +59,11 @@ void QvEeaLocationManager::RequestIsEeaLocation(Action<bool> callback) {
 }
 
 bool QvEeaLocationManager::IsLocationInEeaOrUnknown() {
-    return Java::CallStatic<bool>("QvEEALocationManagerIsLocationInEEAOrUknown");
+    return Java::CallStatic<bool>(METHOD_IS_LOCATION_IN_EEA_OR_UKNOWN);
 }
 
 bool QvEeaLocationManager::IsLocationReceived() {
-    return Java::CallStatic<bool>("QvEEALocationManagerIsLocationReceived");
+    return Java::CallStatic<bool>(METHOD_IS_LOCATION_RECEIVED);
 }
 
 } // namespace brisklane::platform

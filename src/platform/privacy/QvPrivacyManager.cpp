@@ -224,14 +224,23 @@ void QvPrivacyManager::FirstPopupSecondButtonClick() {
 
 void QvPrivacyManager::ShowSecondSystemPopup() {
     ConsentPopupShowCount.Increment();
-    const Action<> deny(this, [this] { ClickedSecondPopupButton(false); });
-    const Action<> accept(this, [this] { ClickedSecondPopupButton(true); });
+    const Action<> deny(this, &QvPrivacyManager::SecondPopupFirstButtonClick);
+    const Action<> accept(this, &QvPrivacyManager::SecondPopupSecondButtonClick);
     ShowPopup(PopupTitle, ConsentText,
               {{"Deny", OnMainThread(this, deny), Neutral}, {AcceptLabel, OnMainThread(this, accept), Positive}});
 }
 
+void QvPrivacyManager::SecondPopupFirstButtonClick() {
+    ConsentPopupDenyClickCount.Increment();
+    ClickedSecondPopupButton(false);
+}
+
+void QvPrivacyManager::SecondPopupSecondButtonClick() {
+    ConsentPopupAcceptClickCount.Increment();
+    ClickedSecondPopupButton(true);
+}
+
 void QvPrivacyManager::ClickedSecondPopupButton(bool isAcceptButton) {
-    (isAcceptButton ? ConsentPopupAcceptClickCount : ConsentPopupDenyClickCount).Increment();
     WasPrivacyPopupsShown.Set(true);
     IsUserConsentAvailable.Set(isAcceptButton);
     if (IsOnline())
@@ -249,10 +258,14 @@ void QvPrivacyManager::TriggerInitCallback(PrivacyPluginResponse responseType, b
 
 void QvPrivacyManager::TriggerDataDeletingActions() {
     ClearPlayerPrefs();
-    SendAnalytics("deleted_data_popup_show", 1);
-    ShowPopup(DataDeletedTitle, DataDeletedText, {});
+    ShowDataDeletedSystemPopup();
     EventDispatcher::Dispatch(PrivacyPersonalDataDeletingDetected());
     OnPersonalDataDeletingDetect().Raise();
+}
+
+void QvPrivacyManager::ShowDataDeletedSystemPopup() {
+    SendAnalytics("deleted_data_popup_show", 1);
+    ShowPopup(DataDeletedTitle, DataDeletedText, {});
 }
 
 void QvPrivacyManager::SendStartPopupsAnalytics() {

@@ -51,6 +51,14 @@ public:
 
     static void SetUserConsent(bool isConsentAvailable);
 
+    /// The advertising identifier that the uploads carry.
+    [[nodiscard]] const std::string& Idfa() const { return server.idfa; }
+    void SetIdfa(std::string value) { server.idfa = std::move(value); }
+    /// Each starts its upload to the privacy server, unless one of its kind is under way.
+    void TriggerAgreementSendActions() { server.SendAgreementMessage(); }
+    void TriggerAddUserIDFASendActions() { server.SendAddUserIdfaMessage(); }
+    void TriggerAddFirebaseIdSendActions() { server.SendAddUserFirebaseIdMessage(); }
+
 private:
     void OnCreate() override;
     void OnFocus(bool hasFocus) override;
@@ -66,9 +74,12 @@ private:
     void FirstPopupFirstButtonClick();
     void FirstPopupSecondButtonClick();
     void ShowSecondSystemPopup();
+    void SecondPopupFirstButtonClick();
+    void SecondPopupSecondButtonClick();
     void ClickedSecondPopupButton(bool isAcceptButton);
     void TriggerInitCallback(PrivacyPluginResponse responseType, bool isConsentAvailable);
     void TriggerDataDeletingActions();
+    void ShowDataDeletedSystemPopup();
 
     void SendStartPopupsAnalytics();
     void SendAnalytics(const std::string& eventName, int sendCount);

@@ -7,6 +7,9 @@ namespace brisklane::platform {
 
 class QvPrivacySettings final : public core::ScriptableSingleton<QvPrivacySettings> {
 public:
+    /// What `VerifyAppId` accepts, for the authoring tools.
+    static constexpr const char* AppIdFormatRegex = R"(^com\.[a-z0-9]+\.[a-z0-9]+$)";
+
     static void Describe(TypeBuilder<QvPrivacySettings>& type);
 
     /// Verified at the first read that passes.
