@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::array<std::int64_t, 2> RetentionsDays{1, 2};
 constexpr int FirstDayRetentionHoursOffset = 4;
+constexpr auto RetentionEventFormat = "retention_{0}";
 constexpr auto FirstLaunchKey = "first_launch";
 
 struct SessionClock {
@@ -67,14 +68,26 @@ std::optional<std::int64_t> CommonGameAnalyticsTracker::CurrentRetentionDay() {
 
 void CommonGameAnalyticsTracker::TrySendRetentionEvent() {
     if (const auto day = CurrentRetentionDay()) {
-        const std::string eventName = fmt::format("retention_{}", *day);
-        if (CustomPlayerPrefs::GetBool(eventName))
+        const std::string eventName = RetentionEventName(*day);
+        if (!IsRetentionEventAvailable(eventName))
             return;
         AnalyticsManager::Instance()->SendEvent(eventName);
-        CustomPlayerPrefs::SetBool(eventName, true);
+        SaveRetentionEvent(eventName);
     } else if (FirstLaunchDate() == DateTime()) {
         SetFirstLaunchDate(DateTime::Now());
     }
+}
+
+std::string CommonGameAnalyticsTracker::RetentionEventName(std::int64_t day) {
+    return fmt::format(RetentionEventFormat, day);
+}
+
+bool CommonGameAnalyticsTracker::IsRetentionEventAvailable(const std::string& eventName) {
+    return !CustomPlayerPrefs::GetBool(eventName);
+}
+
+void CommonGameAnalyticsTracker::SaveRetentionEvent(const std::string& eventName) {
+    CustomPlayerPrefs::SetBool(eventName, true);
 }
 
 } // namespace brisklane::platform

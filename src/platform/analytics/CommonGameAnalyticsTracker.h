@@ -17,6 +17,11 @@ public:
     [[nodiscard]] static std::optional<std::int64_t> CurrentRetentionDay();
     /// Sends today's retention event unless it has been sent.
     static void TrySendRetentionEvent();
+
+    [[nodiscard]] static std::string RetentionEventName(std::int64_t day);
+    /// True until `SaveRetentionEvent` has noted the event as sent.
+    [[nodiscard]] static bool IsRetentionEventAvailable(const std::string& eventName);
+    static void SaveRetentionEvent(const std::string& eventName);
 };
 
 } // namespace brisklane::platform

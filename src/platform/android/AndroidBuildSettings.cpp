@@ -29,7 +29,7 @@ bool AndroidManifestElement::IsDigitsOnly(std::string_view value) {
 std::string AndroidManifestElement::ConvertToUnicode(std::string_view value) {
     std::string escaped;
     for (const char c : value)
-        escaped += fmt::format("\\u{:04X}", static_cast<unsigned char>(c));
+        escaped += Format(UNICODE_FORMAT, int{static_cast<unsigned char>(c)});
     return escaped;
 }
 

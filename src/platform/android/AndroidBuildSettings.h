@@ -8,6 +8,8 @@ enum class AndroidManifestParent { Manifest, Application, MainActivity };
 
 /// An entry that a module adds to the Android manifest.
 struct AndroidManifestElement {
+    static constexpr const char* UNICODE_FORMAT = "\\u{0:X4}";
+
     static void Describe(TypeBuilder<AndroidManifestElement>& type);
 
     /// Fills the format's placeholders. A value of digits alone is first replaced, in `values`, by its escapes, or the

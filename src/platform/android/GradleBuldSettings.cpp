@@ -6,13 +6,19 @@ namespace {
 using enum AndroidGradleTagType;
 using namespace AndroidGradleUtilities;
 
+constexpr auto DEPENDENCIES_GRADLE_ELEMENTS = "implementation \"androidx.appcompat:appcompat:1.1.0\"\t"
+"implementation \"androidx.core:core:1.1.0\"\t"
+"//implementation 'com.google.firebase:firebase-core:16.0.8'\t"
+"implementation 'com.google.code.gson:gson:2.8.2'\t"
+"implementation 'org.jsoup:jsoup:1.8.3'";
+
 constexpr std::array<TagInfo, 6> Tags{{
-    {Dependencies, "**CUSTOMDEPENDENCIES**", MainTemplateFilePath},
-    {Repositories, "**CUSTOMREPOSITORIES**", BaseProjectTemplateFilePath},
-    {PluginsAbove, "**CUSTOMPLUGINSABOVE**", MainTemplateFilePath},
-    {PluginsBelow, "**CUSTOMPLUGINSBELOW**", MainTemplateFilePath},
-    {BuildScriptDependencies, "**CUSTOMBUILDSCRIPTDEPENDENCIES**", BaseProjectTemplateFilePath},
-    {BuildScriptRepositories, "**CUSTOMBUILDSCRIPTREPOSITORIES**", BaseProjectTemplateFilePath},
+    {Dependencies, AndroidGradleTagString::Dependencies, MainTemplateFilePath},
+    {Repositories, AndroidGradleTagString::Repositories, BaseProjectTemplateFilePath},
+    {PluginsAbove, AndroidGradleTagString::PluginsAbove, MainTemplateFilePath},
+    {PluginsBelow, AndroidGradleTagString::PluginsBelow, MainTemplateFilePath},
+    {BuildScriptDependencies, AndroidGradleTagString::BuildScriptDependencies, BaseProjectTemplateFilePath},
+    {BuildScriptRepositories, AndroidGradleTagString::BuildScriptRepositories, BaseProjectTemplateFilePath},
 }};
 
 const TagInfo* FindTag(AndroidGradleTagType type) {
@@ -35,9 +41,7 @@ void GradleBuldSettings::Describe(TypeBuilder<GradleBuldSettings>& type) {
 }
 
 std::vector<std::string> GradleBuldSettings::DependenciesGradleElements() {
-    return {R"(implementation "androidx.appcompat:appcompat:1.1.0")", R"(implementation "androidx.core:core:1.1.0")",
-            "//implementation 'com.google.firebase:firebase-core:16.0.8'",
-            "implementation 'com.google.code.gson:gson:2.8.2'", "implementation 'org.jsoup:jsoup:1.8.3'"};
+    return Split(DEPENDENCIES_GRADLE_ELEMENTS, GradleSeparator);
 }
 
 std::span<const TagInfo> GradleBuldSettings::TagsInfos() {

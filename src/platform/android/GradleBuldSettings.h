@@ -5,6 +5,16 @@
 
 namespace brisklane::platform {
 
+/// The marks in the Gradle templates above which lines are put.
+namespace AndroidGradleTagString {
+inline constexpr std::string_view Dependencies = "**CUSTOMDEPENDENCIES**";
+inline constexpr std::string_view Repositories = "**CUSTOMREPOSITORIES**";
+inline constexpr std::string_view PluginsAbove = "**CUSTOMPLUGINSABOVE**";
+inline constexpr std::string_view PluginsBelow = "**CUSTOMPLUGINSBELOW**";
+inline constexpr std::string_view BuildScriptDependencies = "**CUSTOMBUILDSCRIPTDEPENDENCIES**";
+inline constexpr std::string_view BuildScriptRepositories = "**CUSTOMBUILDSCRIPTREPOSITORIES**";
+} // namespace AndroidGradleTagString
+
 /// Where in the Android project the lines of one type go.
 struct TagInfo {
     AndroidGradleTagType type;

@@ -14,6 +14,12 @@ namespace {
 using Java = QvAndroidJavaSingletone<QvAppsFlyerManager>;
 using Callback = QvAndroidJavaCallback;
 
+constexpr auto METHOD_INIT = "QvAppsFlyerInit";
+constexpr auto METHOD_SET_CONSENT = "QvAppsFlyerSetUserConsent";
+constexpr auto METHOD_LOG_RICH_EVENT = "QvAppsFlyerLogRichEvent";
+constexpr auto METHOD_GET_USER_ID = "QvAppsFlyerGetUserID";
+constexpr auto METHOD_GET_CAMPAIGN_NAME = "QvAppsFlyerGetCampaignName";
+
 struct Attribution {
     std::atomic<bool> isInitializationStarted = false;
     std::atomic<bool> isConsentSpecified = false;
@@ -63,7 +69,7 @@ Event<>& QvAppsFlyerManager::OnConversionDataReceived() {
 }
 
 void QvAppsFlyerManager::SetUserConsent(bool isConsentAvailable) {
-    Java::CallStatic("QvAppsFlyerSetUserConsent", {isConsentAvailable});
+    Java::CallStatic(METHOD_SET_CONSENT, {isConsentAvailable});
     Global<Attribution>().isConsentSpecified = true;
 }
 
@@ -76,7 +82,7 @@ void QvAppsFlyerManager::Initialize(const AppsFlyerSettings& appsFlyerSettings) 
         Application::Quit();
         return;
     }
-    Java::CallStatic("QvAppsFlyerInit", {appsFlyerSettings.developerKey, appsFlyerSettings.isDebugEnabled,
+    Java::CallStatic(METHOD_INIT, {appsFlyerSettings.developerKey, appsFlyerSettings.isDebugEnabled,
                                          Callback::ProxyCallback(&OnTrackingStarted, Callback::OnJavaThread),
                                          Callback::ProxyCallback(&OnGetConversionData, Callback::OnJavaThread)});
 }
@@ -91,9 +97,8 @@ bool QvAppsFlyerManager::IsInitializationStarted() {
 
 void QvAppsFlyerManager::LogRichEvent(const std::string& eventName,
                                       const std::optional<core::EventParameters>& parameters) {
-    constexpr auto Method = "QvAppsFlyerLogRichEvent";
     if (!parameters) {
-        Java::CallStatic(Method, {eventName, 0, nullptr, nullptr});
+        Java::CallStatic(METHOD_LOG_RICH_EVENT, {eventName, 0, nullptr, nullptr});
         return;
     }
     std::vector<std::string> keys;
@@ -102,7 +107,7 @@ void QvAppsFlyerManager::LogRichEvent(const std::string& eventName,
         keys.push_back(key);
         values.push_back(value);
     }
-    Java::CallStatic(Method, {eventName, static_cast<int>(parameters->size()), keys, values});
+    Java::CallStatic(METHOD_LOG_RICH_EVENT, {eventName, static_cast<int>(parameters->size()), keys, values});
 }
 
 void QvAppsFlyerManager::LogEvent(const std::string& eventName, const std::string& value) {
@@ -110,7 +115,7 @@ void QvAppsFlyerManager::LogEvent(const std::string& eventName, const std::strin
 }
 
 std::string QvAppsFlyerManager::QvAppsFlyerGetAppsFlyerUID() {
-    return Java::CallStatic<std::string>("QvAppsFlyerGetUserID");
+    return Java::CallStatic<std::string>(METHOD_GET_USER_ID);
 }
 
 std::string QvAppsFlyerManager::GetCampaignName() {
@@ -118,7 +123,7 @@ std::string QvAppsFlyerManager::GetCampaignName() {
     std::unique_lock lock(attribution.mutex);
     if (attribution.campaignName.empty()) {
         lock.unlock();
-        auto answer = Java::CallStatic<std::string>("QvAppsFlyerGetCampaignName");
+        auto answer = Java::CallStatic<std::string>(METHOD_GET_CAMPAIGN_NAME);
         lock.lock();
         if (attribution.campaignName.empty())
             attribution.campaignName = std::move(answer);

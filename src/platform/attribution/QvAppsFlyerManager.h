@@ -18,6 +18,9 @@ class QvAppsFlyerManager {
 public:
     enum class InitializationStatus { None, Success, Failed };
     static constexpr const char* DefaultCampaignName = "CommonxPromo";
+    /// The Java side has them, but promotions are tracked over HTTP.
+    static constexpr const char* METHOD_TRACK_CROSS_PROMO_CLICK = "QvAppsFlyerTrackCrossPromoClick";
+    static constexpr const char* METHOD_TRACK_CROSS_PROMO_SHOW = "QvAppsFlyerTrackCrossPromoShow";
 
     static void Describe(TypeBuilder<QvAppsFlyerManager>& type);
 

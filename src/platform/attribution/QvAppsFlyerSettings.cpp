@@ -11,7 +11,7 @@ void QvAppsFlyerSettings::Describe(TypeBuilder<QvAppsFlyerSettings>& type) {
 }
 
 AppsFlyerSettings QvAppsFlyerSettings::GetAppsFlyerSettings(std::optional<bool> isDebug) {
-    return {Instance().appID, Instance().devKey, isDebug};
+    return {AppID(), DevKey(), isDebug};
 }
 
 std::vector<std::string> QvAppsFlyerSettings::DependenciesGradleElements() {

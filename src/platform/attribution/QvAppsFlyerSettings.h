@@ -21,6 +21,8 @@ class QvAppsFlyerSettings final : public core::ScriptableSingleton<QvAppsFlyerSe
 public:
     static void Describe(TypeBuilder<QvAppsFlyerSettings>& type);
 
+    [[nodiscard]] static const std::string& AppID() { return Instance().appID; }
+    [[nodiscard]] static const std::string& DevKey() { return Instance().devKey; }
     [[nodiscard]] static AppsFlyerSettings GetAppsFlyerSettings(std::optional<bool> isDebug = {});
     [[nodiscard]] static std::vector<std::string> DependenciesGradleElements();
 

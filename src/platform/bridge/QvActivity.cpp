@@ -12,6 +12,12 @@ namespace {
 using Java = QvAndroidJavaSingletone<QvActivity>;
 using Callback = QvAndroidJavaCallback;
 
+constexpr auto METHOD_DEBUG_ENABLE = "QvActivitySetDebugEnable";
+constexpr auto METHOD_CALLBACK_CHANGE_VISIBLE_STATE = "QvActivitySetCallbackChangeVisibleState";
+constexpr auto METHOD_SHOW_TOAST = "QvActivityShowToast";
+constexpr auto METHOD_SHOW_POPUP = "QvActivityShowPopup";
+constexpr auto METHOD_IS_NEED_TO_UPDATE = "QvActivityIsNeedToUpdate";
+
 struct VisibleState {
     Event<bool> callbackChangeVisibleState;
 };
@@ -32,7 +38,7 @@ void InvokeOnChangeVisibleState(bool isVisible) {
 void QvActivity::VisibleStateEvent::Subscribe(Action<bool> handler) const {
     auto& handlers = Global<VisibleState>().callbackChangeVisibleState;
     if (!handlers.HasSubscribers())
-        Java::CallStatic("QvActivitySetCallbackChangeVisibleState",
+        Java::CallStatic(METHOD_CALLBACK_CHANGE_VISIBLE_STATE,
                          {Callback::ProxyCallback(&InvokeOnChangeVisibleState, Callback::OnJavaThread)});
     handlers.Subscribe(std::move(handler));
 }
@@ -42,15 +48,15 @@ void QvActivity::VisibleStateEvent::Unsubscribe(const Action<bool>& handler) con
 }
 
 bool QvActivity::IsNeedUpdate() {
-    return Java::CallStatic<bool>("QvActivityIsNeedToUpdate");
+    return Java::CallStatic<bool>(METHOD_IS_NEED_TO_UPDATE);
 }
 
 void QvActivity::SetDebugEnable(bool value) {
-    Java::CallStatic("QvActivitySetDebugEnable", {value});
+    Java::CallStatic(METHOD_DEBUG_ENABLE, {value});
 }
 
 void QvActivity::ShowToast(const std::string& text) {
-    Java::CallStatic("QvActivityShowToast", {text});
+    Java::CallStatic(METHOD_SHOW_TOAST, {text});
 }
 
 void QvActivity::ShowPopup(const std::string& title, const std::string& message, bool isCancelable,
@@ -66,7 +72,7 @@ void QvActivity::ShowPopup(const std::string& title, const std::string& message,
             proxies[slot] = Callback::ProxyCallback(button.clickCallback, Callback::OnJavaThread);
         }
     }
-    Java::CallStatic("QvActivityShowPopup",
+    Java::CallStatic(METHOD_SHOW_POPUP,
                      {title, message, isCancelable, labels, proxies[0], proxies[1], proxies[2], isBoldAcceptButton});
 }
 

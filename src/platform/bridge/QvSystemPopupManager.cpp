@@ -9,6 +9,8 @@
 namespace brisklane::platform {
 namespace {
 
+constexpr auto NoLocalizationManagerText = "QvSystemPopupManager: You need to Initialize() it first!";
+
 struct Popups {
     bool initialized = false;
     std::map<std::string, Action<>> sendersCallback;
@@ -17,7 +19,7 @@ struct Popups {
 
 void CheckInitialization() {
     if (!Global<Popups>().initialized)
-        throw InvalidOperationError("QvSystemPopupManager: You need to Initialize() it first!");
+        throw InvalidOperationError(NoLocalizationManagerText);
 }
 
 } // namespace

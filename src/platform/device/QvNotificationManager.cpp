@@ -8,6 +8,10 @@ namespace {
 
 using Java = QvAndroidJavaSingletone<QvNotificationManager>;
 
+constexpr auto MethodInit = "QvNotificationInit";
+constexpr auto MethodScheduleLocalNotification = "QvNotificationScheduleLocalNotification";
+constexpr auto MethodCancelAllLocalNotificationWithKey = "QvNotificationCancelAllLocalNotificationWithKey";
+
 struct NotificationLook {
     std::optional<std::string> notificationIconTextureName;
     std::optional<std::string> viewIconTextureName;
@@ -39,12 +43,12 @@ void QvNotificationManager::Init() {
     Global<NotificationLook>() = {DrawableName(settings.notificationIconTexture),
                                   DrawableName(settings.viewIconTexture), DrawableName(settings.viewBackgroundTexture),
                                   Packed(settings.titleColor), Packed(settings.descriptionColor)};
-    Java::CallStatic("QvNotificationInit");
+    Java::CallStatic(MethodInit);
 }
 
 void QvNotificationManager::ScheduleLocalNotification(const NotificationData& data) {
     const auto& look = Global<NotificationLook>();
-    Java::CallStatic("QvNotificationScheduleLocalNotification",
+    Java::CallStatic(MethodScheduleLocalNotification,
                      {data.key, data.id, look.notificationIconTextureName, look.viewIconTextureName,
                       look.viewBackgroundTextureName, data.title, look.titleColor, data.description,
                       look.descriptionColor, data.fireDate.ToString("MM/dd/yyyy HH:mm:ss"), data.daysRepeat,
@@ -57,7 +61,7 @@ void QvNotificationManager::ScheduleLocalNotification(Text notificationKey, Text
 }
 
 void QvNotificationManager::CancelAllLocalNotification(Text notificationKey) {
-    Java::CallStatic("QvNotificationCancelAllLocalNotificationWithKey", {notificationKey});
+    Java::CallStatic(MethodCancelAllLocalNotificationWithKey, {notificationKey});
 }
 
 } // namespace brisklane::platform
