@@ -118,6 +118,19 @@ TEST_F(PrivacyTest, OnlyAChangedAdvertisingIdentifierIsUploaded) {
                     {"appId", QvPrivacySettings::AppId()}, {"idfa", "reset"}, {"userId", UserId.Get()}}));
 }
 
+TEST_F(PrivacyTest, ATriggerStartsNothingWhileItsUploadIsUnderWayOrHasNothingToSend) {
+    RunFirstStart();
+    QvPrivacyManager& manager = *QvPrivacyManager::Instance();
+    manager.SetIdfa("by hand");
+    manager.TriggerAddUserIDFASendActions();
+    manager.TriggerAddUserIDFASendActions();
+    manager.TriggerAddFirebaseIdSendActions();
+    StepSeconds(1);
+    EXPECT_EQ(Uploads("/privacy/api/user/idfa").size(), 1U);
+    EXPECT_EQ(SavedIdfa.Get(), "by hand");
+    EXPECT_THAT(Uploads("/privacy/api/user/firebase"), testing::IsEmpty());
+}
+
 TEST_F(PrivacyTest, AStatusReplyWithoutAStatusChangesNothing) {
     RunFirstStart();
     for (const char* body : {"{}", "", "<html>Log in</html>", "[1]", R"({"targeting": false})", R"({"userStatus": )"}) {
