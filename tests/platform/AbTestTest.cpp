@@ -153,9 +153,10 @@ TEST_F(AbTestTest, FilesThatCannotBeWrittenAndValuesThatDoNotFitAreOnlyLogged) {
 }
 
 TEST_F(AbTestTest, NullStandsForAnAbsentPartOfTheManifestButNotForTheWhole) {
-    for (const char* text : {R"({"config": null, "ab_test": null, "sampling": null})",
-                             R"({"config": {"version": null, "data": null}, "ab_test": {"percent": 100, "data": null}})",
-                             R"({"sampling": {"percent": 100, "blocklist": null}})"})
+    for (const char* text :
+         {R"({"config": null, "ab_test": null, "sampling": null})",
+          R"({"config": {"version": null, "data": null}, "ab_test": {"percent": 100, "data": null}})",
+          R"({"sampling": {"percent": 100, "blocklist": null}})"})
         EXPECT_NO_THROW(EXPECT_EQ(AbTestManifestModel::Parse(text).ToManifest().abTestGroupName, "hardcoded")) << text;
     for (const char* text : {"null", "[]", "7"})
         EXPECT_THROW(static_cast<void>(AbTestManifestModel::Parse(text)), JsonError) << text;

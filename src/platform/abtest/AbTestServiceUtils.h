@@ -32,7 +32,8 @@ namespace AbTestServiceUtils {
 [[nodiscard]] JsonSerializerSettings CreateDefaultJsonSerializerSettings();
 /// Also reads colours as the A/B service writes them: objects of "r", "g", "b" and "a", or null for all zero.
 [[nodiscard]] JsonSerializerSettings CreateAdvancedJsonSerializerSettings();
-[[nodiscard]] JsonSerializer CreateDefaultJsonSerializer(JsonSerializerSettings settings = CreateDefaultJsonSerializerSettings());
+[[nodiscard]] JsonSerializer
+CreateDefaultJsonSerializer(JsonSerializerSettings settings = CreateDefaultJsonSerializerSettings());
 
 /// Replaces all but letters, digits, '_' and '-' by '_'.
 [[nodiscard]] std::string FormatProjectName(std::string projectName);

@@ -1,5 +1,8 @@
 #include "platform/android/GradleBuldSettings.h"
 
+#include "base/Text.h"
+#include "core/util/CustomDebug.h"
+
 namespace brisklane::platform {
 namespace {
 
@@ -7,10 +10,10 @@ using enum AndroidGradleTagType;
 using namespace AndroidGradleUtilities;
 
 constexpr auto DEPENDENCIES_GRADLE_ELEMENTS = "implementation \"androidx.appcompat:appcompat:1.1.0\"\t"
-"implementation \"androidx.core:core:1.1.0\"\t"
-"//implementation 'com.google.firebase:firebase-core:16.0.8'\t"
-"implementation 'com.google.code.gson:gson:2.8.2'\t"
-"implementation 'org.jsoup:jsoup:1.8.3'";
+                                              "implementation \"androidx.core:core:1.1.0\"\t"
+                                              "//implementation 'com.google.firebase:firebase-core:16.0.8'\t"
+                                              "implementation 'com.google.code.gson:gson:2.8.2'\t"
+                                              "implementation 'org.jsoup:jsoup:1.8.3'";
 
 constexpr std::array<TagInfo, 6> Tags{{
     {Dependencies, AndroidGradleTagString::Dependencies, MainTemplateFilePath},

@@ -83,8 +83,8 @@ void QvAppsFlyerManager::Initialize(const AppsFlyerSettings& appsFlyerSettings) 
         return;
     }
     Java::CallStatic(METHOD_INIT, {appsFlyerSettings.developerKey, appsFlyerSettings.isDebugEnabled,
-                                         Callback::ProxyCallback(&OnTrackingStarted, Callback::OnJavaThread),
-                                         Callback::ProxyCallback(&OnGetConversionData, Callback::OnJavaThread)});
+                                   Callback::ProxyCallback(&OnTrackingStarted, Callback::OnJavaThread),
+                                   Callback::ProxyCallback(&OnGetConversionData, Callback::OnJavaThread)});
 }
 
 void QvAppsFlyerManager::Initialize(std::optional<bool> isDebug) {

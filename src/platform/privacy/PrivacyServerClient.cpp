@@ -78,8 +78,7 @@ BasicCredentials DefaultCredentials() {
 }
 
 WebRequestOptions Request(const std::string& path) {
-    return {.url = QvPrivacySettings::ServerUri() + path,
-            .credentials = DefaultCredentials()};
+    return {.url = QvPrivacySettings::ServerUri() + path, .credentials = DefaultCredentials()};
 }
 
 Task<WebResponse> SendJson(const std::string& path, std::optional<std::string> postBody = {}) {

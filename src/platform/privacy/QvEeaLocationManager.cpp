@@ -47,9 +47,8 @@ void QvEeaLocationManager::RequestIsEeaLocation(Action<bool> callback) {
     }
     try {
         const auto& settings = QvPrivacySettings::Instance();
-        Java::CallStatic(METHOD_REQUEST_LOCATION,
-                         {settings.publisherID, settings.maxSecondsBeforeEeaLocationResponse,
-                          Callback::ProxyCallback(&LocationReceived, Callback::OnJavaThread)});
+        Java::CallStatic(METHOD_REQUEST_LOCATION, {settings.publisherID, settings.maxSecondsBeforeEeaLocationResponse,
+                                                   Callback::ProxyCallback(&LocationReceived, Callback::OnJavaThread)});
     } catch (...) {
         const std::scoped_lock lock(askers.mutex);
         askers.requestCallbacks.clear();

@@ -38,7 +38,8 @@ public:
     static constexpr auto DEFAULT_LEADERBOARD_TYPE = QvLeaderboardType::CurrentPlayer;
     static constexpr auto DEFAULT_TIME_SCOPE = TimeScope::AllTime;
 
-    explicit QvLeaderboardGPGS(QvLeaderboardType leaderboardType = DEFAULT_LEADERBOARD_TYPE, TimeScope timeScope = DEFAULT_TIME_SCOPE)
+    explicit QvLeaderboardGPGS(QvLeaderboardType leaderboardType = DEFAULT_LEADERBOARD_TYPE,
+                               TimeScope timeScope = DEFAULT_TIME_SCOPE)
         : leaderboardType(leaderboardType), timeScope(timeScope) {}
 
     /// Reports true when it got scores and, for a board of several players, also the local user's.

@@ -59,7 +59,8 @@ public:
 
     /// These do nothing and never call back. Sign in through `LocalUser`.
     void IncrementAchievement(const std::string& /*achievementId*/, int /*steps*/, const Action<bool>&) const {}
-    void LoadUsers(const std::vector<std::string>& /*userIds*/, const Action<const std::vector<QvUserProfileGPGS>&>&) const {}
+    void LoadUsers(const std::vector<std::string>& /*userIds*/,
+                   const Action<const std::vector<QvUserProfileGPGS>&>&) const {}
     void Authenticate(QvLocalUserGPGS&, const Action<bool>&) const {}
     void Authenticate(QvLocalUserGPGS&, const Action<bool, const std::string&>&) const {}
     void LoadFriends(QvLocalUserGPGS&, const Action<bool>&) const {}
