@@ -32,7 +32,9 @@ inline constexpr std::string_view GuiCategoryWearIconTemplate =
 
 namespace Screens {
 [[nodiscard]] std::string_view GetScreenPath(GuiElementType type);
-}
+/// A template without a `BaseScreen` raises an error.
+BaseScreen& InstantiateScreen(GuiElementType type, Transform* guiRoot);
+} // namespace Screens
 
 namespace Gui {
 inline constexpr std::string_view FloatingMessagePercents = "Prefabs/Gui/Gui_FloatingMessage_percents";

@@ -1,6 +1,5 @@
 #include "game/gui/ScreenServiceImpl.h"
 
-#include "engine/resources/Resources.h"
 #include "game/data/Paths.h"
 #include "game/flow/GameController.h"
 #include "game/gui/GuiFadeController.h"
@@ -64,8 +63,7 @@ Transform* ScreenServiceImpl::GetGuiRoot(GuiElementType guiElementType) {
 }
 
 BaseScreen& ScreenServiceImpl::Open(GuiElementType guiElementType) {
-    const SceneObject& original = Resources::RequireTemplate(Paths::Screens::GetScreenPath(guiElementType));
-    BaseScreen& screen = Instantiate(original.RequireComponent<BaseScreen>(), GetGuiRoot(guiElementType));
+    BaseScreen& screen = Paths::Screens::InstantiateScreen(guiElementType, GetGuiRoot(guiElementType));
     screen.Show(guiElementType);
     return screen;
 }
