@@ -18,6 +18,7 @@ struct PromoNetwork final : IAdvertisingService {
     struct Module final : CrossPromoModuleImplementor {
         using CrossPromoModuleImplementor::CrossPromoModuleImplementor;
         [[nodiscard]] bool IsInterstitialAvailable() const override { return true; }
+        void SetIsInterstitialAvailable(bool) override {}
         void ShowInterstitial() override {
             ++shows;
             Invoke_OnAdShow(Success, 0, "", "");
@@ -260,6 +261,21 @@ TEST_F(AdvertisingManagerTest, EveryFewInterstitialsArePromotionsUpToADailyLimit
     EXPECT_EQ(ShowInterstitials(4), "npnn");
     EXPECT_THAT(Events("crosspromo_"), testing::IsEmpty());
     EXPECT_EQ(manager->GetService<PromoNetwork>(), promo);
+}
+
+TEST_F(AdvertisingManagerTest, BareManagerShowsWhateverIsLoadedWithoutTheGamesRules) {
+    BaseAdvertisingManager& bare = BaseAdvertisingManager::Instance();
+    QvMoPubManager::SetUserConsent(true);
+    bare.Initialize({std::make_shared<MoPubAdvertisingServiceImplementor>(keys)}, nullptr, {});
+    Settle();
+    for (int shown = 0; shown < 2; ++shown) {
+        EXPECT_FALSE(bare.IsAdModuleByPlacementAvailable(Interstitial, "anywhere"));
+        Load(Ad::Interstitial);
+        bare.TryShowAdByModule(Interstitial, "anywhere", [&](AdActionResultType result) { results.push_back(result); });
+        Close(Ad::Interstitial);
+    }
+    EXPECT_EQ(results, (Results{Success, Success}));
+    EXPECT_EQ(AdvertisingManager::Instance(), nullptr);
 }
 
 TEST_F(AdvertisingManagerTest, UnsupportedNetworkIsLeftOut) {

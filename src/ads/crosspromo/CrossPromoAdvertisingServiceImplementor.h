@@ -11,6 +11,7 @@ public:
     explicit CrossPromoPluginModuleImplementor(IAdvertisingService& service);
 
     bool IsInterstitialAvailable() const override;
+    void SetIsInterstitialAvailable(bool /*value*/) override { RefuseAvailability(); }
     /// Reports a show with `Error` when there is nothing to show, or something is on screen already.
     void ShowInterstitial() override;
 

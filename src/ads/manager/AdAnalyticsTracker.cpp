@@ -1,5 +1,6 @@
 #include "ads/manager/AdAnalyticsTracker.h"
 
+#include "base/Text.h"
 #include "core/storage/CustomPlayerPrefs.h"
 #include "platform/analytics/CommonEvents.h"
 
@@ -7,6 +8,8 @@ namespace brisklane::ads {
 namespace {
 
 using platform::CommonEvents;
+
+constexpr char LastSendAvailabilityEventFormat[] = "last_send_{0}";
 
 std::string WordOf(AdModule module) {
     switch (module) {
@@ -67,7 +70,7 @@ void AdAnalyticsTracker::SendAdAvailabilityCheck(Service service, AdModule adMod
     const float* interval = advertisingAvailabilityEventInfo.Find(adModule);
     if (!interval)
         return;
-    const std::string key = fmt::format("last_send_{}_{}", WordOf(adModule), placementName);
+    const std::string key = Format(LastSendAvailabilityEventFormat, WordOf(adModule) + "_" + placementName);
     const DateTime now = DateTime::Now();
     if ((now - StoredDate(key)).TotalSeconds() < *interval)
         return;

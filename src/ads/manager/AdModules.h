@@ -101,12 +101,35 @@ class ModuleImplementor : public EventAdsImplementor, public Operations {
 public:
     using EventAdsImplementor::EventAdsImplementor;
     [[nodiscard]] core::AdModule AdModule() const final { return Kind; }
+
+protected:
+    /// For the setter of a module that asks its network whether it has an ad.
+    [[noreturn]] static void RefuseAvailability() { throw NotSupportedError("The network decides what is available."); }
 };
 
-using InterstitialModuleImplementor = ModuleImplementor<IInterstitial, AdModule::Interstitial>;
-using RewardedVideoModuleImplementor = ModuleImplementor<IRewardedVideo, AdModule::RewardedVideo>;
-using BannerModuleImplementor = ModuleImplementor<IBanner, AdModule::Banner>;
+class InterstitialModuleImplementor : public ModuleImplementor<IInterstitial, AdModule::Interstitial> {
+public:
+    using ModuleImplementor::ModuleImplementor;
+    virtual void SetIsInterstitialAvailable(bool value) = 0;
+};
+
+class RewardedVideoModuleImplementor : public ModuleImplementor<IRewardedVideo, AdModule::RewardedVideo> {
+public:
+    using ModuleImplementor::ModuleImplementor;
+    virtual void SetIsVideoAvailable(bool value) = 0;
+};
+
+class BannerModuleImplementor : public ModuleImplementor<IBanner, AdModule::Banner> {
+public:
+    using ModuleImplementor::ModuleImplementor;
+    virtual void SetIsBannerAvailable(bool value) = 0;
+};
+
 /// It reports as an interstitial, so the manager counts and spaces it as one.
-using CrossPromoModuleImplementor = ModuleImplementor<ICrossPromo, AdModule::Interstitial>;
+class CrossPromoModuleImplementor : public ModuleImplementor<ICrossPromo, AdModule::Interstitial> {
+public:
+    using ModuleImplementor::ModuleImplementor;
+    virtual void SetIsInterstitialAvailable(bool value) = 0;
+};
 
 } // namespace brisklane::ads

@@ -11,6 +11,13 @@ using core::InitializationStatus;
 
 constexpr char MuteReason[] = "Modules.Advertising.AdvertisingManager";
 
+template <class T>
+const T& Require(const std::shared_ptr<T>& record, const char* message) {
+    if (!record)
+        throw NotSupportedError(message);
+    return *record;
+}
+
 } // namespace
 
 void AdvertisingManager::Describe(TypeBuilder<AdvertisingManager>& type) {
@@ -66,7 +73,7 @@ void AdvertisingManager::Initialize(const AdServices& adServices,
         if (auto crossPromo = std::dynamic_pointer_cast<core::ICrossPromoAdvertisingAbTestData>(record))
             crossPromoAdvertisingAbTestData = std::move(crossPromo);
     }
-    StartServices(adServices, advertisingPlacements);
+    BaseAdvertisingManager::Initialize(adServices, advertisingNecessaryInfo, abTestData, advertisingPlacements);
 }
 
 void AdvertisingManager::FillPlacements(const Placements& extra) {
@@ -125,7 +132,7 @@ bool AdvertisingManager::IsCrossPromoInterstitialAvailable(Text name) {
         return false;
     CrossPromoController::UpdateInterstitialDailyData();
 
-    const auto& data = *crossPromoAdvertisingAbTestData;
+    const auto& data = CrossPromoRules();
     const std::int64_t sinceFirst = std::int64_t{interstitialTimesShown} + 1 - data.xPromoFirstInterstitialShowNumber;
     const int offset = data.xPromoIntersititalPresentationOffset;
     const bool isTurn = sinceFirst == 0 || (sinceFirst > 0 && offset != 0 && sinceFirst % offset == 0);
@@ -183,16 +190,16 @@ void AdvertisingManager::Controller_OnAdHide(AdModule module, AdActionResultType
 }
 
 const IInGameAdvertisingAbTestData& AdvertisingManager::Rules() const {
-    if (!inGameAdvertisingAbTestData)
-        throw NotSupportedError("Empty value for inGameAdvertisingAbTestData.");
-    return *inGameAdvertisingAbTestData;
+    return Require(inGameAdvertisingAbTestData, "Empty value for inGameAdvertisingAbTestData.");
+}
+
+const core::ICrossPromoAdvertisingAbTestData& AdvertisingManager::CrossPromoRules() const {
+    return Require(crossPromoAdvertisingAbTestData, "Empty value for advertisingAbTestData.");
 }
 
 const core::IAdvertisingNecessaryInfo& AdvertisingManager::NecessaryInfo() const {
-    if (!advertisingNecessaryInfo)
-        throw NotSupportedError(
-            "Empty value for advertisingNecessaryInfo. You should call Initialize before use them.");
-    return *advertisingNecessaryInfo;
+    return Require(advertisingNecessaryInfo,
+                   "Empty value for advertisingNecessaryInfo. You should call Initialize before use them.");
 }
 
 } // namespace brisklane::ads

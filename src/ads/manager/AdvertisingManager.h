@@ -48,6 +48,7 @@ private:
     void Controller_OnAdHide(AdModule module, AdActionResultType result) override;
 
     [[nodiscard]] const IInGameAdvertisingAbTestData& Rules() const;
+    [[nodiscard]] const core::ICrossPromoAdvertisingAbTestData& CrossPromoRules() const;
     [[nodiscard]] const core::IAdvertisingNecessaryInfo& NecessaryInfo() const;
 
     std::shared_ptr<core::IAdvertisingNecessaryInfo> advertisingNecessaryInfo;

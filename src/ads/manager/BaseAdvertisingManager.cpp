@@ -1,5 +1,6 @@
 #include "ads/manager/BaseAdvertisingManager.h"
 
+#include "base/Global.h"
 #include "core/util/CustomDebug.h"
 #include "platform/bridge/ReachabilityHandler.h"
 
@@ -19,6 +20,10 @@ BaseAdvertisingManager::BaseAdvertisingManager() {
     Relay(crossPromoController);
 }
 
+BaseAdvertisingManager& BaseAdvertisingManager::Instance() {
+    return Global<BaseAdvertisingManager>();
+}
+
 template <class T>
 void BaseAdvertisingManager::Relay(AdvertisingController<T>& controller) {
     using Result = AdActionResultType;
@@ -28,17 +33,21 @@ void BaseAdvertisingManager::Relay(AdvertisingController<T>& controller) {
         [this](AdModule module, Result result, int, Text, Text, Text) { Controller_OnAdShow(module, result); });
     controller.OnAdHide.Subscribe(
         [this](AdModule module, Result result, Text, Text) { Controller_OnAdHide(module, result); });
-    controller.OnAdClick.Subscribe([this](AdModule module, Text, Text) { OnAdClick.RaiseGuarded(module); });
+    controller.OnAdClick.Subscribe([this](AdModule module, Text, Text) { Controller_OnAdClick(module); });
 }
 
-void BaseAdvertisingManager::StartServices(AdServices adServices, const Placements& advertisingPlacements) {
-    std::erase_if(adServices, [](const auto& service) { return !service->IsSupportedByCurrentPlatform(); });
-    interstitialController.Initialize(adServices, analyticsTracker);
-    bannerController.Initialize(adServices, analyticsTracker);
-    rewardedVideoController.Initialize(adServices, analyticsTracker);
-    crossPromoController.Initialize(adServices, analyticsTracker);
+void BaseAdvertisingManager::Initialize(
+    const AdServices& adServices, std::shared_ptr<core::IAdvertisingNecessaryInfo> /*advertisingInfo*/,
+    const std::vector<std::shared_ptr<core::IAdvertisingAbTestData>>& /*abTestData*/,
+    const Placements& advertisingPlacements) {
+    AdServices supported = adServices;
+    std::erase_if(supported, [](const auto& service) { return !service->IsSupportedByCurrentPlatform(); });
+    interstitialController.Initialize(supported, analyticsTracker);
+    bannerController.Initialize(supported, analyticsTracker);
+    rewardedVideoController.Initialize(supported, analyticsTracker);
+    crossPromoController.Initialize(supported, analyticsTracker);
     FillPlacements(advertisingPlacements);
-    ServicesInitializer::Initialize(adServices);
+    ServicesInitializer::Initialize(supported);
 }
 
 void BaseAdvertisingManager::FillPlacements(const Placements& extra) {

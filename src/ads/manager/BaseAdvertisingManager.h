@@ -13,8 +13,17 @@ public:
     using Text = const std::string&;
     using Placements = std::vector<core::AdvertisingPlacement>;
 
+    BaseAdvertisingManager();
+    /// A bare manager, made at first use and not started. The game's is `AdvertisingManager::Instance`.
+    [[nodiscard]] static BaseAdvertisingManager& Instance();
+
     Event<AdModule, AdActionResultType> OnAdRespond;
     Event<AdModule> OnAdClick;
+
+    /// Starts those of the services that the platform supports. The player and the A/B records only matter to rules.
+    void Initialize(const AdServices& adServices, std::shared_ptr<core::IAdvertisingNecessaryInfo> advertisingInfo,
+                    const std::vector<std::shared_ptr<core::IAdvertisingAbTestData>>& abTestData,
+                    const Placements& advertisingPlacements = {}) override;
 
     /// A banner that its rule refuses is shown as soon as the rule allows, and that request is never answered.
     void TryShowAdByModule(AdModule module, Text adShowingPlacement, AdCallback callback = {}) override;
@@ -29,11 +38,12 @@ public:
     void LockAd(AdModule adModule, Text reason) override;
     void UnlockAd(AdModule adModule, Text reason) override;
 
-protected:
-    BaseAdvertisingManager();
+    /// Without rules every placement has the default settings, and inactivity brings no ad.
+    [[nodiscard]] core::RewardedVideoPlacementSettings GetPlacementSettings(Text /*placement*/) override { return {}; }
+    void UpdateInactivityTimer(float /*deltaTime*/) override {}
+    void ResetInactivityTimer() override {}
 
-    /// Starts those of the services that the platform supports.
-    void StartServices(AdServices adServices, const Placements& advertisingPlacements);
+protected:
     virtual void FillPlacements(const Placements& extra);
 
     [[nodiscard]] virtual bool IsInterstitialAvailable(Text name);
@@ -58,6 +68,7 @@ private:
     template <class T>
     void Relay(AdvertisingController<T>& controller);
     [[nodiscard]] std::shared_ptr<IAdvertisingService> FindService(const Type& type) const override;
+    void Controller_OnAdClick(AdModule module) { OnAdClick.RaiseGuarded(module); }
     [[nodiscard]] bool IsFree(AdModule module) const;
     void ShowAdByModule(AdModule module, Text placement, AdCallback callback);
     void UpdateBannerVisibility(AdCallback callback = {});

@@ -39,6 +39,7 @@ class MoPubInterstitialModuleImplementor final : public MoPubModule<Interstitial
 public:
     using MoPubModule::MoPubModule;
     [[nodiscard]] bool IsInterstitialAvailable() const override { return QvMoPubManager::IsInterstitialAvailable(); }
+    void SetIsInterstitialAvailable(bool /*value*/) override { RefuseAvailability(); }
     void ShowInterstitial(Text /*placementName*/) override { Show(QvMoPubManager::ShowInterstitial); }
 };
 
@@ -46,6 +47,7 @@ class MoPubRewardedVideoModuleImplementor final : public MoPubModule<RewardedVid
 public:
     using MoPubModule::MoPubModule;
     [[nodiscard]] bool IsVideoAvailable() const override { return QvMoPubManager::IsVideoAvailable(); }
+    void SetIsVideoAvailable(bool /*value*/) override { RefuseAvailability(); }
     void ShowVideo(Text /*placementName*/) override { Show(QvMoPubManager::ShowVideo); }
 };
 
@@ -53,6 +55,7 @@ class MoPubBannerModuleImplementor final : public MoPubModule<BannerModuleImplem
 public:
     using MoPubModule::MoPubModule;
     [[nodiscard]] bool IsBannerAvailable() const override { return QvMoPubManager::IsBannerAvailable(); }
+    void SetIsBannerAvailable(bool /*value*/) override { RefuseAvailability(); }
     void ShowBanner(Text /*placementName*/) override { Show(QvMoPubManager::ShowBanner); }
     void HideBanner() override { QvMoPubManager::HideBanner(); }
 };
@@ -75,6 +78,11 @@ MoPubAdvertisingServiceImplementor::MoPubAdvertisingServiceImplementor(std::shar
 
 MoPubAdvertisingServiceImplementor::MoPubAdvertisingServiceImplementor(MoPubSettings settings)
     : moPubSettings(std::move(settings)) {
+    UpdateSupportedAdsModules();
+}
+
+void MoPubAdvertisingServiceImplementor::UpdateSupportedAdsModules() {
+    modules.clear();
     for (const AdModule module : moPubSettings.GetModules())
         modules.push_back(MakeModule(module, *this));
 }

@@ -28,6 +28,7 @@ public:
     static void HideBanner() { QvMoPubManager::HideBanner(); }
 
 private:
+    void UpdateSupportedAdsModules();
     void QvMoPubManager_OnUserConsentStatusChange(bool isConsentAvailable, AdActionResultType result,
                                                   const std::string& errorDescription);
 

@@ -24,7 +24,9 @@ constexpr char METHOD_SHOW_INTERSTITIAL[] = "QvMoPubManagerShowInterstitial";
 constexpr char METHOD_SHOW_BANNER[] = "QvMoPubShowBanner";
 constexpr char METHOD_HIDE_BANNER[] = "QvMoPubHideBanner";
 constexpr char METHOD_GET_VERSION[] = "QvMoPubManagerVersion";
-constexpr char RevenueJsonParameterName[] = "publisher_revenue";
+
+constexpr std::string_view AtAnyDepth = "//";
+constexpr std::string_view RevenueJsonParameterName = "//publisher_revenue";
 
 struct MediationConsent {
     bool isSpecified = false;
@@ -61,7 +63,7 @@ const JsonValue* FindMember(const JsonValue& json, std::string_view name) {
 
 float RevenueOf(Text impressionJsonData) {
     const JsonValue impression = JsonValue::TryParse(impressionJsonData).value_or(nullptr);
-    const JsonValue* member = FindMember(impression, RevenueJsonParameterName);
+    const JsonValue* member = FindMember(impression, RevenueJsonParameterName.substr(AtAnyDepth.size()));
     if (!member)
         return 0;
     const float revenue = ParseNumber<float>(member->IsString() ? member->AsString() : member->ToString()).value_or(0);

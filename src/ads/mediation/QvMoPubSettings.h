@@ -56,6 +56,21 @@ public:
     /// By the name of the adapter's field.
     using AdapterMap = OrderedMap<std::string, std::shared_ptr<MoPubAdapter>>;
 
+    /// What an Android build adds to its Gradle file for the SDK and the adapters. Nothing reads them at run time.
+    static constexpr std::string_view GradleDependencies = R"(implementation 'com.mopub:mopub-sdk:5.13.1'
+implementation 'com.mopub.mediation:adcolony:+'
+implementation 'com.mopub.mediation:admob:+'
+implementation 'com.mopub.mediation:applovin:+'
+implementation 'com.mopub.mediation:chartboost:+'
+implementation 'com.mopub.mediation:facebook:+'
+implementation 'com.mopub.mediation:ironsource:+'
+implementation 'com.mopub.mediation:mintegral:+'
+implementation 'com.mopub.mediation:engineads:+'
+implementation 'com.mopub.mediation:vungle:+'
+implementation 'com.mopub.mediation:tiktok:+'
+)";
+    static constexpr std::string_view GradleRepositories = "google()\nmavenCentral()\n";
+
     static void Describe(TypeBuilder<QvMoPubSettings>& type);
 
     [[nodiscard]] static MoPubSettings GetMoPubSettings();

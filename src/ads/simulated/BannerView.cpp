@@ -1,11 +1,13 @@
 #include "ads/simulated/BannerView.h"
 
+#include "base/Text.h"
 #include "engine/input/Screen.h"
 
 namespace brisklane::ads {
 namespace {
 
 constexpr double PointsPerInch = 160;
+constexpr char BannerDescription[] = "BANNER: {0}";
 
 Vector2 SizeInPoints(const BannerView::BannerSettings& settings) {
     using enum AdvertisingEditorSettings::BannerSizeType;
@@ -44,7 +46,7 @@ void BannerView::Show(const BannerSettings& bannerSettings, const DeviceSettings
     viewRect->SetAnchors(Anchors::At(layout.anchor));
     viewRect->SetAnchoredPosition(layout.positionShift);
     viewRect->SetSizeDelta(layout.size);
-    viewText->SetText("BANNER: " + placementName);
+    viewText->SetText(Format(BannerDescription, placementName));
     Owner().SetActive(true);
 }
 

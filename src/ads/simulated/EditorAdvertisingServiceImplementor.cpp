@@ -41,6 +41,7 @@ class AdvertisingEditorRewardedVideoModuleImplementor final : public EditorModul
 public:
     using EditorModule::EditorModule;
     [[nodiscard]] bool IsVideoAvailable() const override { return isAvailable; }
+    void SetIsVideoAvailable(bool value) override { isAvailable = value; }
     void ShowVideo(Text placementName) override {
         AdvertisingEditorCanvas::Instance().ShowRewardedVideo(placementName, settings.videoSettings, ShowReport());
     }
@@ -50,6 +51,7 @@ class AdvertisingEditorInterstitialModuleImplementor final : public EditorModule
 public:
     using EditorModule::EditorModule;
     [[nodiscard]] bool IsInterstitialAvailable() const override { return isAvailable; }
+    void SetIsInterstitialAvailable(bool value) override { isAvailable = value; }
     void ShowInterstitial(Text placementName) override {
         AdvertisingEditorCanvas::Instance().ShowInterstitial(placementName, settings.videoSettings, ShowReport());
     }
@@ -59,6 +61,7 @@ class AdvertisingEditorBannerModuleImplementor final : public EditorModule<Banne
 public:
     using EditorModule::EditorModule;
     [[nodiscard]] bool IsBannerAvailable() const override { return isAvailable; }
+    void SetIsBannerAvailable(bool value) override { isAvailable = value; }
     void ShowBanner(Text placementName) override {
         AdvertisingEditorCanvas::Instance().ShowBanner(placementName, settings.customBannerSettings,
                                                        settings.deviceSettings, ShowReport());
