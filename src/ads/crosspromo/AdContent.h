@@ -15,9 +15,9 @@ public:
     AdContent& operator=(const AdContent&) = delete;
 
     [[nodiscard]] const CrossPromoAdData& AdData() const { return adData; }
-    /// Empty when there is no such file.
-    [[nodiscard]] std::filesystem::path VideoPath() const { return videoFile ? videoFile->Path() : ""; }
-    [[nodiscard]] std::filesystem::path ImagePath() const { return imageFile ? imageFile->Path() : ""; }
+    /// Null once it is disposed.
+    [[nodiscard]] const ContentFile& VideoFile() const { return videoFile; }
+    [[nodiscard]] const ContentFile& ImageFile() const { return imageFile; }
 
     void AddImpressionCallback(ImpressionCallback callback) { callbacks.push_back(std::move(callback)); }
     /// Only the first result reaches the callbacks.

@@ -1,5 +1,6 @@
 #include "ads/crosspromo/AdSource.h"
 
+#include "ads/crosspromo/Constants.h"
 #include "ads/crosspromo/CrossPromoDebug.h"
 #include "ads/crosspromo/CrossPromoService.h"
 #include "ads/crosspromo/InterstitialViewController.h"
@@ -17,27 +18,37 @@ constexpr int PollInterval = 1000;
 constexpr int PausePerAttempt = 1000;
 constexpr int PauseAfterFailedLoad = 2000;
 
-constexpr auto VideoFileDefaultExtension = "mp4";
-constexpr auto ImageFileDefaultExtension = "jpg";
 constexpr auto InterstitialViewPath = "InterstitialPromo/InterstitialView";
 
 } // namespace
 
-void AdSource::Log(std::string_view message) const {
+void CommonAdSource::Log(std::string_view message) const {
     CrossPromoDebug::Log("[{0}] {1}", Identifier(), message);
 }
 
-void AdSource::Configure(const AdSourcesConfiguration& context) {
+void CommonAdSource::RaiseAdAvailableEvent() const {
+    CrossPromoService::Instance().RaiseAdAvailableEvent(adType);
+}
+
+void CommonAdSource::RaiseAdStartedEvent() const {
+    CrossPromoService::Instance().RaiseAdStartedEvent(adType);
+}
+
+void CommonAdSource::RaiseAdClosedEvent(const AdImpressionResult& result) const {
+    CrossPromoService::Instance().RaiseAdClosedEvent(adType, result);
+}
+
+void CommonAdSource::Configure(const AdSourcesConfiguration& context) {
     impressionQueue = context.CreateAdImpressionQueue(adType);
 }
 
-void AdSource::Refresh(const AdSourcesConfiguration& context) {
+void CommonAdSource::Refresh(const AdSourcesConfiguration& context) {
     if (const auto items = context.CreateAdImpressionQueue(adType); items && impressionQueue)
         impressionQueue->RefreshQueue(*items);
 }
 
-Task<> AdSource::RunLoadingCycleAsync(std::shared_ptr<ContentProvider> contentProvider,
-                                      CancellationToken cancellationToken) {
+Task<> CommonAdSource::RunLoadingCycleAsync(std::shared_ptr<ContentProvider> contentProvider,
+                                            CancellationToken cancellationToken) {
     if (!impressionQueue || impressionQueue->Count() == 0) {
         Log("Shutdown loading cycle. Impression queue is empty.");
         co_return;
@@ -52,10 +63,10 @@ Task<> AdSource::RunLoadingCycleAsync(std::shared_ptr<ContentProvider> contentPr
             Log("Impression queue is empty.");
             break;
         }
-        nextAdContent = co_await LoadWithRetriesAsync(*adData, contentProvider, cancellationToken);
+        nextAdContent = co_await LoadAdContentInternalAsync(*adData, contentProvider, cancellationToken);
         if (nextAdContent) {
             Log("next ad content is available");
-            CrossPromoService::Instance().RaiseAdAvailableEvent(adType);
+            RaiseAdAvailableEvent();
         } else {
             co_await DelayWithoutException(PauseAfterFailedLoad, cancellationToken);
         }
@@ -67,9 +78,9 @@ Task<> AdSource::RunLoadingCycleAsync(std::shared_ptr<ContentProvider> contentPr
     cancellationToken.ThrowIfCancellationRequested();
 }
 
-Task<std::shared_ptr<AdContent>> AdSource::LoadWithRetriesAsync(CrossPromoAdData adData,
-                                                                std::shared_ptr<ContentProvider> provider,
-                                                                CancellationToken cancellationToken) {
+Task<std::shared_ptr<AdContent>> CommonAdSource::LoadAdContentInternalAsync(CrossPromoAdData adData,
+                                                                            std::shared_ptr<ContentProvider> provider,
+                                                                            CancellationToken cancellationToken) {
     for (int attempt = 1; !cancellationToken.IsCancellationRequested(); ++attempt) {
         try {
             co_await platform::TaskExtensions::WaitForInternetReachableAsync(cancellationToken);
@@ -89,34 +100,35 @@ Task<std::shared_ptr<AdContent>> AdSource::LoadWithRetriesAsync(CrossPromoAdData
     co_return nullptr;
 }
 
-Task<ContentFile> AdSource::RequestVideoAsync(std::string url, std::shared_ptr<ContentProvider> provider,
-                                              CancellationToken cancellationToken) {
+Task<ContentFile> CommonAdSource::RequestVideoAsync(std::string url, std::shared_ptr<ContentProvider> provider,
+                                                    CancellationToken cancellationToken) {
     ContentFile file;
     if (!url.empty())
-        file = co_await provider->RequestFileAsync(url, VideoFileDefaultExtension, Identifier(), cancellationToken);
+        file = co_await provider->RequestFileAsync(url, Constants::VideoFileDefaultExtension, Identifier(),
+                                                   cancellationToken);
     if (!file)
         throw IoError("The promotion has no video.");
     co_return file;
 }
 
-std::shared_ptr<AdContent> AdSource::CheckoutAdContentToShow(const std::string& placement,
-                                                             ImpressionCallback callback) {
+std::shared_ptr<AdContent> CommonAdSource::CheckoutAdContentToShow(const std::string& placement,
+                                                                   ImpressionCallback callback) {
     if (IsShowing() || !IsAdAvailable()) {
         callback({IsShowing() ? AdImpressionStatus::Busy : AdImpressionStatus::NotAvailable, placement});
         return nullptr;
     }
     currentAdContent = std::exchange(nextAdContent, nullptr);
     currentAdContent->placement = placement;
-    currentAdContent->AddImpressionCallback({this, &AdSource::OnAdClosed});
+    currentAdContent->AddImpressionCallback({this, &CommonAdSource::OnAdClosed});
     currentAdContent->AddImpressionCallback(std::move(callback));
     return currentAdContent;
 }
 
-void AdSource::ShowAd(const std::string& placement, ImpressionCallback callback) {
+void CommonAdSource::ShowAd(const std::string& placement, ImpressionCallback callback) {
     const auto content = CheckoutAdContentToShow(placement, std::move(callback));
     if (!content)
         return;
-    CrossPromoService::Instance().RaiseAdStartedEvent(adType);
+    RaiseAdStartedEvent();
     try {
         ShowAdContent(content);
     } catch (...) {
@@ -126,11 +138,14 @@ void AdSource::ShowAd(const std::string& placement, ImpressionCallback callback)
     }
 }
 
-void AdSource::OnAdClosed(const AdImpressionResult& result) {
+void CommonAdSource::OnAdClosed(const AdImpressionResult& result) {
     Log("ShowAdResult: " + result.ToString() + ".");
     std::exchange(currentAdContent, nullptr)->Dispose();
-    CrossPromoService::Instance().RaiseAdClosedEvent(adType, result);
+    RaiseAdClosedEvent(result);
 }
+
+InterstitialAdSource::InterstitialAdSource(InterstitialViewController* view)
+    : CommonAdSource(AdType::Interstitial), interstitialViewController(view) {}
 
 Task<std::shared_ptr<AdContent>> InterstitialAdSource::LoadAdContentAsync(CrossPromoAdData adData,
                                                                           std::shared_ptr<ContentProvider> provider,
@@ -144,15 +159,18 @@ Task<std::shared_ptr<AdContent>> InterstitialAdSource::LoadAdContentAsync(CrossP
     if (imageUrl.empty())
         Log("Failed to download image. Url is null.");
     else
-        image =
-            co_await provider->RequestFileAsync(imageUrl, ImageFileDefaultExtension, Identifier(), cancellationToken);
+        image = co_await provider->RequestFileAsync(imageUrl, Constants::ImageFileDefaultExtension, Identifier(),
+                                                    cancellationToken);
     co_return std::make_shared<AdContent>(std::move(adData), video, image);
 }
 
 void InterstitialAdSource::ShowAdContent(const std::shared_ptr<AdContent>& content) {
-    CrossPromoDebug::Log(CrossPromoDebug::Interstitial, "Show interstitial '{0}'", content->VideoPath().string());
-    Instantiate(Resources::RequireTemplate(InterstitialViewPath).RequireComponent<InterstitialViewController>())
-        .ShowAd(content);
+    CrossPromoDebug::Log(CrossPromoDebug::Interstitial, "Show interstitial '{0}'",
+                         content->VideoFile()->Path().string());
+    if (!interstitialViewController)
+        interstitialViewController =
+            Resources::RequireTemplate(InterstitialViewPath).RequireComponent<InterstitialViewController>();
+    Instantiate(*interstitialViewController).ShowAd(content);
     CrossPromoService::Instance().ReloadWaterfall();
 }
 

@@ -4,29 +4,54 @@
 
 namespace brisklane::ads {
 
-/// Keeps the next promotion of one ad type ready to show. Main thread only.
-class AdSource : public Trackable {
-public:
-    explicit AdSource(ads::AdType adType) : adType(adType) {}
+class InterstitialViewController;
 
-    [[nodiscard]] ads::AdType AdType() const { return adType; }
-    [[nodiscard]] std::string Identifier() const { return EnumName(adType); }
-    [[nodiscard]] bool IsShowing() const { return currentAdContent != nullptr; }
-    [[nodiscard]] bool IsAdAvailable() const { return nextAdContent != nullptr; }
+/// Keeps the next promotion of one ad type ready to show. Main thread only.
+class IAdSource {
+public:
+    virtual ~IAdSource() = default;
+
+    [[nodiscard]] virtual std::string Identifier() const = 0;
+    [[nodiscard]] virtual ads::AdType AdType() const = 0;
+    [[nodiscard]] virtual bool IsShowing() const = 0;
+    [[nodiscard]] virtual bool IsAdAvailable() const = 0;
 
     /// Starts a new waterfall.
-    void Configure(const AdSourcesConfiguration& context);
+    virtual void Configure(const AdSourcesConfiguration& context) = 0;
     /// Takes the new promotions and keeps its place among them.
-    void Refresh(const AdSourcesConfiguration& context);
+    virtual void Refresh(const AdSourcesConfiguration& context) = 0;
     /// Loads a promotion whenever none is ready, until it is cancelled or has none to offer.
-    Task<> RunLoadingCycleAsync(std::shared_ptr<ContentProvider> contentProvider, CancellationToken cancellationToken);
-
+    virtual Task<> RunLoadingCycleAsync(std::shared_ptr<ContentProvider> contentProvider,
+                                        CancellationToken cancellationToken) = 0;
     /// When it is busy or has nothing ready, the callback hears so at once and no event is raised.
-    void ShowAd(const std::string& placement, ImpressionCallback callback = {});
-    /// Makes the ready content the one on screen, for a view that will set its result. Null in the same two cases.
-    std::shared_ptr<AdContent> CheckoutAdContentToShow(const std::string& placement, ImpressionCallback callback = {});
+    virtual void ShowAd(const std::string& placement, ImpressionCallback callback) = 0;
+};
+
+/// The waterfall, the retries and the content's life; a derived source says what to download and how to show it.
+class CommonAdSource : public IAdSource, public Trackable {
+public:
+    explicit CommonAdSource(ads::AdType adType) : adType(adType) {}
+
+    [[nodiscard]] std::string Identifier() const final { return EnumName(adType); }
+    [[nodiscard]] ads::AdType AdType() const final { return adType; }
+    [[nodiscard]] bool IsShowing() const final { return currentAdContent != nullptr; }
+    [[nodiscard]] bool IsAdAvailable() const final { return nextAdContent != nullptr; }
+
+    void Configure(const AdSourcesConfiguration& context) final;
+    void Refresh(const AdSourcesConfiguration& context) final;
+    Task<> RunLoadingCycleAsync(std::shared_ptr<ContentProvider> contentProvider,
+                                CancellationToken cancellationToken) final;
+    void ShowAd(const std::string& placement, ImpressionCallback callback) final;
+
+    /// They raise the service's events for this source's type.
+    void RaiseAdAvailableEvent() const;
+    void RaiseAdStartedEvent() const;
+    void RaiseAdClosedEvent(const AdImpressionResult& result) const;
 
 protected:
+    /// Makes the ready content the one on screen, for a view that will set its result. Null when `ShowAd` would refuse.
+    std::shared_ptr<AdContent> CheckoutAdContentToShow(const std::string& placement, ImpressionCallback callback = {});
+
     virtual Task<std::shared_ptr<AdContent>> LoadAdContentAsync(CrossPromoAdData adData,
                                                                 std::shared_ptr<ContentProvider> provider,
                                                                 CancellationToken cancellationToken) = 0;
@@ -39,9 +64,9 @@ protected:
 
 private:
     /// Null when every attempt has failed or it was cancelled.
-    Task<std::shared_ptr<AdContent>> LoadWithRetriesAsync(CrossPromoAdData adData,
-                                                          std::shared_ptr<ContentProvider> provider,
-                                                          CancellationToken cancellationToken);
+    Task<std::shared_ptr<AdContent>> LoadAdContentInternalAsync(CrossPromoAdData adData,
+                                                                std::shared_ptr<ContentProvider> provider,
+                                                                CancellationToken cancellationToken);
     void OnAdClosed(const AdImpressionResult& result);
 
     ads::AdType adType;
@@ -51,21 +76,28 @@ private:
 };
 
 /// Shows a video, and its end card if it has one, over the whole screen.
-class InterstitialAdSource final : public AdSource {
+class InterstitialAdSource final : public CommonAdSource {
 public:
-    InterstitialAdSource() : AdSource(AdType::Interstitial) {}
+    /// Each show copies the view; without one it copies the shipped template.
+    explicit InterstitialAdSource(InterstitialViewController* view = nullptr);
 
 private:
     Task<std::shared_ptr<AdContent>> LoadAdContentAsync(CrossPromoAdData adData,
                                                         std::shared_ptr<ContentProvider> provider,
                                                         CancellationToken cancellationToken) override;
     void ShowAdContent(const std::shared_ptr<AdContent>& content) override;
+
+    Handle<InterstitialViewController> interstitialViewController;
 };
 
 /// Its content is checked out by an `InGameVideoViewController`; `ShowAd` raises an error.
-class InGameVideoAdSource final : public AdSource {
+class InGameVideoAdSource final : public CommonAdSource {
 public:
-    InGameVideoAdSource() : AdSource(AdType::InGameVideo) {}
+    InGameVideoAdSource() : CommonAdSource(AdType::InGameVideo) {}
+
+    std::shared_ptr<AdContent> CheckoutAdContentToShowInternal(const std::string& placement) {
+        return CheckoutAdContentToShow(placement);
+    }
 
 private:
     Task<std::shared_ptr<AdContent>> LoadAdContentAsync(CrossPromoAdData adData,
@@ -77,9 +109,9 @@ private:
 /// Owns a source, and starts and stops its loading cycle.
 class AdSourceDirector final : public Trackable {
 public:
-    explicit AdSourceDirector(std::unique_ptr<ads::AdSource> adSource) : adSource(std::move(adSource)) {}
+    explicit AdSourceDirector(std::unique_ptr<IAdSource> adSource) : adSource(std::move(adSource)) {}
 
-    [[nodiscard]] ads::AdSource& AdSource() const { return *adSource; }
+    [[nodiscard]] IAdSource& AdSource() const { return *adSource; }
 
     /// Does nothing while a cycle runs, but raises `InvalidOperationError` while one is shutting down.
     void StartLoadingCycle(std::shared_ptr<ContentProvider> contentProvider);
@@ -88,7 +120,7 @@ public:
 private:
     Task<> RunCycleAsync(std::shared_ptr<ContentProvider> contentProvider);
 
-    std::unique_ptr<ads::AdSource> adSource;
+    std::unique_ptr<IAdSource> adSource;
     Task<> loadingCycleTask;
     CancellationSource loadingCycleCancellation;
 };

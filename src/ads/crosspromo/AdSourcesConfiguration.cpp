@@ -1,13 +1,11 @@
 #include "ads/crosspromo/AdSourcesConfiguration.h"
 
+#include "ads/crosspromo/Constants.h"
 #include "ads/crosspromo/CrossPromoDebug.h"
 #include "engine/json/JsonMapper.h"
 
 namespace brisklane::ads {
 namespace {
-
-constexpr auto ImageContent = "IMAGE";
-constexpr auto VideoContent = "VIDEO";
 
 struct ArtItemModel {
     std::string contentType;
@@ -72,7 +70,7 @@ std::optional<CrossPromoAdData> ToAdData(const PromotionModel& promotion, AdType
     std::span<const ArtItemModel> arts = *promotion.arts;
     if (type == AdType::InGameVideo && !arts.empty())
         arts = arts.first(1);
-    const ArtItemModel* video = FindArt(arts, VideoContent);
+    const ArtItemModel* video = FindArt(arts, Constants::Video);
     if (!video)
         return std::nullopt;
 
@@ -83,7 +81,7 @@ std::optional<CrossPromoAdData> ToAdData(const PromotionModel& promotion, AdType
     data.landscapeContentName = video->landscapeContentName;
     if (type == AdType::Interstitial)
         data.appDescription = video->text;
-    if (const ArtItemModel* image = FindArt(arts, ImageContent)) {
+    if (const ArtItemModel* image = FindArt(arts, Constants::Image)) {
         data.adCardPortraitUrl = image->portraitUrl;
         data.adCardLandscapeUrl = image->landscapeUrl;
     }
@@ -100,27 +98,24 @@ struct TestAdData : CrossPromoAdData {
 
 } // namespace
 
-AdSourcesConfiguration AdSourcesConfiguration::FromResponse(std::string_view json) {
-    AdSourcesConfiguration configuration;
+AdSourcesConfiguration::AdSourcesConfiguration(std::string_view json) {
     const auto add = [&](AdType type, std::vector<PromotionModel> models) {
         std::ranges::stable_sort(models, {}, &PromotionModel::priority);
         for (const PromotionModel& model : models)
             if (auto data = ToAdData(model, type))
-                configuration.promotions[type].push_back(std::move(*data));
+                promotions[type].push_back(std::move(*data));
     };
     try {
         const auto model = FromJson<AdSourcesConfigurationModel>(JsonValue::Parse(json));
         add(AdType::Interstitial, model.interstitials);
         add(AdType::InGameVideo, model.windows);
-        return configuration;
     } catch (const Error&) {
         CrossPromoDebug::Log(std::current_exception());
-        return {};
+        promotions.clear();
     }
 }
 
-AdSourcesConfiguration AdSourcesConfiguration::FromTestCatalogue(std::string_view json) {
-    AdSourcesConfiguration configuration;
+AdSourcesTestConfiguration::AdSourcesTestConfiguration(std::string_view json) {
     try {
         const JsonValue sources = JsonValue::Parse(json).Get("adSources");
         for (const auto& [type, name] :
@@ -130,13 +125,12 @@ AdSourcesConfiguration AdSourcesConfiguration::FromTestCatalogue(std::string_vie
                 item.deepLink = item.appId;
                 if (type == AdType::InGameVideo)
                     item.portraitAdUrl = item.landscapeAdUrl = item.adUrl;
-                configuration.promotions[type].push_back(item);
+                promotions[type].push_back(item);
             }
         }
     } catch (const Error&) {
         CrossPromoDebug::Log(std::current_exception());
     }
-    return configuration;
 }
 
 std::vector<AdType> AdSourcesConfiguration::AffectedAdTypes() const {

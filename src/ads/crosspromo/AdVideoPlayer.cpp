@@ -15,10 +15,16 @@ VideoPlayer& AdVideoPlayer::Player() const {
     return Owner().RequireComponent<VideoPlayer>();
 }
 
-void AdVideoPlayer::OnCreate() {
+void AdVideoPlayer::OnEnable() {
     Player().PrepareCompleted.Subscribe(this, &AdVideoPlayer::OnVideoPrepareCompleted);
     Player().ErrorReceived.Subscribe(this, &AdVideoPlayer::OnErrorReceived);
     Player().LoopPointReached.Subscribe(this, &AdVideoPlayer::OnLoopPointReached);
+}
+
+void AdVideoPlayer::OnDisable() {
+    Player().PrepareCompleted.Unsubscribe(this, &AdVideoPlayer::OnVideoPrepareCompleted);
+    Player().ErrorReceived.Unsubscribe(this, &AdVideoPlayer::OnErrorReceived);
+    Player().LoopPointReached.Unsubscribe(this, &AdVideoPlayer::OnLoopPointReached);
 }
 
 void AdVideoPlayer::OpenUrl(const std::filesystem::path& url) {
@@ -80,18 +86,18 @@ void AdVideoPlayer::OnVideoPrepareCompleted() {
         static_cast<float>(player.Width()) / static_cast<float>(player.Height());
     if (isPlayInvoked)
         Play();
-    PrepareCompleted.Raise();
+    PrepareCompleted.Raise(*this);
 }
 
 void AdVideoPlayer::OnErrorReceived(const std::string& message) {
     CrossPromoDebug::Log(LogTag, "OnErrorReceived: {0}", message);
     Stop();
-    ErrorReceived.Raise(message);
+    ErrorReceived.Raise(*this, message);
 }
 
 void AdVideoPlayer::OnLoopPointReached() {
     isWatched = true;
-    LoopPointReached.Raise();
+    LoopPointReached.Raise(*this);
 }
 
 } // namespace brisklane::ads

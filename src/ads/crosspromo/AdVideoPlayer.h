@@ -16,9 +16,9 @@ public:
     /// How much of a video must have played for it to count as watched.
     static constexpr float WatchedProgress = 0.8f;
 
-    Event<> PrepareCompleted;
-    Event<> LoopPointReached;
-    Event<const std::string&> ErrorReceived;
+    Event<AdVideoPlayer&> PrepareCompleted;
+    Event<AdVideoPlayer&> LoopPointReached;
+    Event<AdVideoPlayer&, const std::string&> ErrorReceived;
     Event<> VideoPlayStarted;
     Event<> VideoPlayPaused;
     Event<> VideoPlayStopped;
@@ -34,11 +34,13 @@ public:
     [[nodiscard]] bool IsPlaying() const;
     /// Whether it has reached its end since it was last started.
     [[nodiscard]] bool IsWatched() const { return isWatched; }
+    void SetIsWatched(bool value) { isWatched = value; }
     /// From 0 to 1; 0 unless it is ready.
     [[nodiscard]] float Progress() const;
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override { Stop(); }
 
     [[nodiscard]] VideoPlayer& Player() const;

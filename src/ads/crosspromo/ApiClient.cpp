@@ -3,6 +3,7 @@
 #include "ads/crosspromo/CrossPromoDebug.h"
 #include "ads/crosspromo/CrossPromoService.h"
 #include "base/Base64.h"
+#include "base/MainThread.h"
 #include "engine/input/Screen.h"
 #include "platform/bridge/AdvertisingIdentifierLookup.h"
 #include "platform/http/EngineHttpClient.h"
@@ -21,18 +22,18 @@ constexpr auto LogTag = CrossPromoDebug::ApiClient;
 
 } // namespace
 
-ApiClient::ApiClient(std::string_view endpoint, const std::string& appId, const std::string& secretKey)
+BaseApiClient::BaseApiClient(std::string_view endpoint, const std::string& appId, const std::string& secretKey)
     : httpClient(std::make_shared<platform::EngineHttpClient>(endpoint)), downloadingQueue(httpClient) {
     if (!appId.empty() && !secretKey.empty())
         httpClient->SetBasicAuthorizationToken(ToBase64(appId + ":" + secretKey));
 }
 
-void ApiClient::MoveTo(ConnectionStatus next, const Event<IApiClient&>& event) {
+void BaseApiClient::MoveTo(ConnectionStatus next, const Event<IApiClient&>& event) {
     status = next;
     event.RaiseGuarded(*this);
 }
 
-void ApiClient::Connect() {
+void BaseApiClient::Connect() {
     if (status == ConnectionStatus::Disconnecting)
         CrossPromoDebug::Log(LogTag, "Cannot perform connect while disconnecting.");
     if (status != ConnectionStatus::Disconnected)
@@ -43,16 +44,22 @@ void ApiClient::Connect() {
     RunMainCycleAsync(mainCycleCancellation.Token());
 }
 
-void ApiClient::Disconnect() {
+void BaseApiClient::Disconnect() {
     if (status == ConnectionStatus::Connecting || status == ConnectionStatus::Connected) {
-        MoveTo(ConnectionStatus::Disconnecting, Disconnecting);
+        status = ConnectionStatus::Disconnecting;
         mainCycleCancellation.Cancel();
+        Disconnecting.RaiseGuarded(*this);
     }
     if (status == ConnectionStatus::Disconnecting && !isFetching)
         MoveTo(ConnectionStatus::Disconnected, Disconnected);
 }
 
-Task<> ApiClient::RunMainCycleAsync(CancellationToken cancellationToken) {
+void BaseApiClient::EndCancelledCycle() {
+    isFetching = false;
+    Disconnect();
+}
+
+Task<> BaseApiClient::RunMainCycleAsync(CancellationToken cancellationToken) {
     downloadingQueue.SetExecutionCancellationToken(cancellationToken);
     std::optional<AdSourcesConfiguration> configuration;
     try {
@@ -60,16 +67,17 @@ Task<> ApiClient::RunMainCycleAsync(CancellationToken cancellationToken) {
     } catch (const CancelledError&) {
         configuration.reset();
     }
-    isFetching = false;
     if (!configuration || cancellationToken.IsCancellationRequested()) {
-        Disconnect();
+        // This may be inside `Disconnect`, which has yet to raise its event.
+        MainThread::Post({this, &BaseApiClient::EndCancelledCycle});
         co_return;
     }
+    isFetching = false;
     MoveTo(ConnectionStatus::Connected, Connected);
     AdSourcesConfigurationReceived.RaiseGuarded(*configuration);
 }
 
-Task<AdSourcesConfiguration> ApiClient::FetchWithRetriesAsync(CancellationToken cancellationToken) {
+Task<AdSourcesConfiguration> BaseApiClient::FetchWithRetriesAsync(CancellationToken cancellationToken) {
     for (int pause = FirstRetryPause;; pause = std::min(2 * pause, LongestRetryPause)) {
         co_await platform::TaskExtensions::WaitForInternetReachableAsync(cancellationToken);
         try {
@@ -83,11 +91,23 @@ Task<AdSourcesConfiguration> ApiClient::FetchWithRetriesAsync(CancellationToken 
     }
 }
 
+Task<platform::DownloadFileResponse> BaseApiClient::DownloadFileAsync(std::string url, std::filesystem::path path,
+                                                                      std::optional<std::string> eTag,
+                                                                      CancellationToken cancellationToken) {
+    if (!IsReady())
+        throw InvalidOperationError("Connection is not ready.");
+    const CancellationSource either(cancellationToken);
+    const auto link = mainCycleCancellation.Token().Register([either] { either.Cancel(); });
+    const auto request = std::make_shared<platform::DownloadFileRequest>(url, path, eTag, either.Token());
+    downloadingQueue.Enqueue(request);
+    co_return co_await request->GetTask();
+}
+
 Task<std::optional<AdSourcesConfiguration>>
 ApiClient::GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) {
     const auto& tracker = CrossPromoService::Instance().Tracker();
     const std::string campaignName = tracker ? tracker->CampaignName() : "";
-    const auto request = httpClient->Get("/promotions/v2/grouped");
+    const auto request = HttpClient().Get("/promotions/v2/grouped");
     request->SetParameter("countryCode", "US")
         .SetParameter("width", Screen::Width())
         .SetParameter("height", Screen::Height())
@@ -108,19 +128,7 @@ ApiClient::GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) {
                          response.body);
     if (response.responseCode != platform::HttpResponseCode::Ok)
         co_return std::nullopt;
-    co_return AdSourcesConfiguration::FromResponse(response.body);
-}
-
-Task<platform::DownloadFileResponse> ApiClient::DownloadFileAsync(std::string url, std::filesystem::path path,
-                                                                  std::optional<std::string> eTag,
-                                                                  CancellationToken cancellationToken) {
-    if (!IsReady())
-        throw InvalidOperationError("Connection is not ready.");
-    const CancellationSource either(cancellationToken);
-    const auto link = mainCycleCancellation.Token().Register([either] { either.Cancel(); });
-    const auto request = std::make_shared<platform::DownloadFileRequest>(url, path, eTag, either.Token());
-    downloadingQueue.Enqueue(request);
-    co_return co_await request->GetTask();
+    co_return AdSourcesConfiguration(response.body);
 }
 
 } // namespace brisklane::ads

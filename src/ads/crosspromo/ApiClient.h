@@ -33,9 +33,10 @@ public:
     GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) = 0;
 };
 
-class ApiClient final : public IApiClient, public Trackable {
+/// The connection and the downloads, which every version of the protocol shares.
+class BaseApiClient : public IApiClient, public Trackable {
 public:
-    ApiClient(std::string_view endpoint, const std::string& appId, const std::string& secretKey);
+    BaseApiClient(std::string_view endpoint, const std::string& appId, const std::string& secretKey);
 
     ConnectionStatus Status() const override { return status; }
     void Connect() override;
@@ -43,11 +44,13 @@ public:
     Task<platform::DownloadFileResponse> DownloadFileAsync(std::string url, std::filesystem::path path,
                                                            std::optional<std::string> eTag,
                                                            CancellationToken cancellationToken) override;
-    Task<std::optional<AdSourcesConfiguration>>
-    GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) override;
+
+protected:
+    [[nodiscard]] platform::IHttpClient& HttpClient() const { return *httpClient; }
 
 private:
     void MoveTo(ConnectionStatus next, const Event<IApiClient&>& event);
+    void EndCancelledCycle();
     Task<> RunMainCycleAsync(CancellationToken cancellationToken);
     Task<AdSourcesConfiguration> FetchWithRetriesAsync(CancellationToken cancellationToken);
 
@@ -56,6 +59,15 @@ private:
     CancellationSource mainCycleCancellation;
     ConnectionStatus status = ConnectionStatus::Disconnected;
     bool isFetching = false;
+};
+
+/// The second version of the protocol.
+class ApiClient final : public BaseApiClient {
+public:
+    using BaseApiClient::BaseApiClient;
+
+    Task<std::optional<AdSourcesConfiguration>>
+    GetAdSourcesConfigurationAsync(CancellationToken cancellationToken) override;
 };
 
 } // namespace brisklane::ads

@@ -17,7 +17,6 @@ constexpr TimeSpan AutosaveInterval = TimeSpan::FromSeconds(5 * 60);
 constexpr auto ContextFile = "context.json";
 constexpr auto DataFolder = "data";
 constexpr auto TempFolder = "temp";
-constexpr int ContextVersion = 1;
 constexpr auto LogTag = CrossPromoDebug::ContentProvider;
 
 /// What cannot be deleted only wastes space.
@@ -38,11 +37,11 @@ void ContentFileDescriptor::ReleaseReference() {
         Delete(std::exchange(path, {}));
 }
 
-ContentProviderItemStatus ContentProvider::Item::Status() const {
+ContentProviderItemStatus ContentProviderItem::Status() const {
     using enum ContentProviderItemStatus;
-    if (!download.IsCompleted())
+    if (IsDownloading())
         return Downloading;
-    return !file ? Empty : DateTime::UtcNow() > expirationDate ? Expired : Ready;
+    return !file ? Empty : IsExpired() ? Expired : Ready;
 }
 
 ContentProvider::ContentProvider(fs::path root, std::shared_ptr<IApiClient> apiClient)
@@ -52,8 +51,7 @@ ContentProvider::ContentProvider(fs::path root, std::shared_ptr<IApiClient> apiC
     try {
         ReadContext(JsonValue::Parse(ReadFile(rootPath / ContextFile).value_or("")));
     } catch (const Error&) {
-        cachedItems.clear();
-        junkFiles.clear();
+        context = {};
         fs::remove_all(rootPath, ignored);
     }
     fs::remove_all(rootPath / TempFolder, ignored);
@@ -62,18 +60,18 @@ ContentProvider::ContentProvider(fs::path root, std::shared_ptr<IApiClient> apiC
     fs::create_directories(rootPath / TempFolder, ignored);
 }
 
-void ContentProvider::ReadContext(const JsonValue& context) {
-    for (const auto& [url, stored] : context.Get("CachedItems").AsObject()) {
-        Item item{nullptr, ReadUtc(stored.Get("ExpirationDate")), ReadUtc(stored.Get("LastUseTime"))};
+void ContentProvider::ReadContext(const JsonValue& json) {
+    for (const auto& [url, stored] : json.Get("CachedItems").AsObject()) {
+        ContentProviderItem item{nullptr, ReadUtc(stored.Get("ExpirationDate")), ReadUtc(stored.Get("LastUseTime"))};
         if (const JsonValue& file = stored.Get("FileDescriptor"); !file.IsNull())
             item.file = std::make_shared<ContentFileDescriptor>(FromJson<std::string>(file.Get("Path")),
                                                                 FromJson<std::optional<std::string>>(file.Get("ETag")));
         if (!item.file || IsInsideCache(item.file->Path()))
-            cachedItems[url] = item;
+            context.cachedItems[url] = item;
     }
-    for (const std::string& path : FromJson<std::vector<std::string>>(context.Get("JunkFiles")))
+    for (const std::string& path : FromJson<std::vector<std::string>>(json.Get("JunkFiles")))
         if (IsInsideCache(path))
-            junkFiles.insert(path);
+            context.junkFiles.insert(path);
 }
 
 bool ContentProvider::IsInsideCache(const fs::path& path) const {
@@ -88,17 +86,17 @@ bool ContentProvider::IsInsideCache(const fs::path& path) const {
 }
 
 void ContentProvider::RemoveStaleFiles() {
-    for (const fs::path& path : junkFiles)
+    for (const fs::path& path : context.junkFiles)
         Delete(path);
     const DateTime oldestUse = DateTime::UtcNow() - FileInUseTimeThreshold;
-    for (const auto& [url, item] : OrderedMap(cachedItems)) {
+    for (const auto& [url, item] : OrderedMap(context.cachedItems)) {
         std::error_code ignored;
         const bool isLost = item.file && !fs::is_regular_file(item.file->Path(), ignored);
         if (!isLost && item.lastUseTime >= oldestUse)
             continue;
         if (item.file)
             item.file->ReleaseReference();
-        cachedItems.Remove(url);
+        context.cachedItems.Remove(url);
     }
 }
 
@@ -106,7 +104,7 @@ void ContentProvider::SaveContext(bool force) {
     if (!force && DateTime::UtcNow() - lastSaveTime < AutosaveInterval)
         return;
     JsonValue::Object items;
-    for (const auto& [url, item] : cachedItems) {
+    for (const auto& [url, item] : context.cachedItems) {
         JsonValue file;
         if (item.file)
             file = JsonValue::Object{{"Path", fs::absolute(item.file->Path()).string()},
@@ -116,21 +114,21 @@ void ContentProvider::SaveContext(bool force) {
                                        {"LastUseTime", ToJson(item.lastUseTime)}};
     }
     JsonValue::Array junk;
-    for (const fs::path& path : junkFiles)
+    for (const fs::path& path : context.junkFiles)
         junk.emplace_back(fs::absolute(path).string());
 
-    const JsonValue context =
-        JsonValue::Object{{"Version", ContextVersion}, {"CachedItems", items}, {"JunkFiles", junk}};
-    ReplaceFile(rootPath / ContextFile, context.ToString());
+    const JsonValue json =
+        JsonValue::Object{{"Version", ContentProviderContext::Version}, {"CachedItems", items}, {"JunkFiles", junk}};
+    ReplaceFile(rootPath / ContextFile, json.ToString());
     lastSaveTime = DateTime::UtcNow();
 }
 
 Task<ContentFile> ContentProvider::RequestFileAsync(std::string url, std::string extension, std::string promoType,
                                                     CancellationToken cancellationToken) {
     const DateTime now = DateTime::UtcNow();
-    if (!cachedItems.Contains(url))
-        cachedItems[url] = {nullptr, now + FileExpirationTime, now};
-    Item& item = cachedItems.At(url);
+    if (!context.cachedItems.Contains(url))
+        context.cachedItems[url] = {nullptr, now + FileExpirationTime, now};
+    ContentProviderItem& item = context.cachedItems.At(url);
     const ContentProviderItemStatus status = item.Status();
     const bool needsDownload =
         status == ContentProviderItemStatus::Empty || status == ContentProviderItemStatus::Expired;
@@ -155,12 +153,12 @@ Task<ContentFile> ContentProvider::DownloadAsync(std::string url, fs::path targe
     const fs::path temporary = rootPath / TempFolder / target.filename();
     try {
         fs::create_directories(temporary.parent_path());
-        const ContentFile earlier = cachedItems.At(url).file;
+        const ContentFile earlier = context.cachedItems.At(url).file;
         const auto eTag = earlier ? earlier->ETag() : std::nullopt;
         const auto response = co_await apiClient->DownloadFileAsync(url, temporary, eTag, cancellationToken);
         CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading complete with code {1}", url, response.responseCode);
 
-        Item& item = cachedItems.At(url);
+        ContentProviderItem& item = context.cachedItems.At(url);
         const bool isNew = response.responseCode == platform::HttpResponseCode::Ok;
         if (isNew) {
             fs::create_directories(target.parent_path());
@@ -180,13 +178,13 @@ Task<ContentFile> ContentProvider::DownloadAsync(std::string url, fs::path targe
     }
 }
 
-void ContentProvider::ReplaceFileOf(Item& item, ContentFile file) {
+void ContentProvider::ReplaceFileOf(ContentProviderItem& item, ContentFile file) {
     const ContentFile replaced = std::exchange(item.file, std::move(file));
     if (!replaced)
         return;
     replaced->ReleaseReference();
     if (!replaced->Path().empty())
-        junkFiles.insert(replaced->Path());
+        context.junkFiles.insert(replaced->Path());
 }
 
 } // namespace brisklane::ads

@@ -36,6 +36,27 @@ using ContentFile = std::shared_ptr<ContentFileDescriptor>;
 
 enum class ContentProviderItemStatus { Empty, Downloading, Ready, Expired };
 
+/// One cached address. The times are UTC.
+struct ContentProviderItem {
+    [[nodiscard]] bool IsDownloading() const { return !download.IsCompleted(); }
+    [[nodiscard]] bool IsExpired() const { return file && DateTime::UtcNow() > expirationDate; }
+    [[nodiscard]] ContentProviderItemStatus Status() const;
+
+    ContentFile file;
+    DateTime expirationDate;
+    DateTime lastUseTime;
+    Task<ContentFile> download;
+};
+
+/// What the cache's state file holds.
+struct ContentProviderContext {
+    static constexpr int Version = 1;
+
+    OrderedMap<std::string, ContentProviderItem> cachedItems;
+    /// Replaced files that were still in use, to be deleted at the next start.
+    std::set<std::filesystem::path> junkFiles;
+};
+
 /// Keeps the promotions' media on the device, by address. A file is checked against its ETag after two days, and goes
 /// at the first start after five days without use. Nothing outside its folder is ever touched. Main thread only.
 class ContentProvider final : public Trackable {
@@ -51,27 +72,16 @@ public:
     void SaveContext(bool force);
 
 private:
-    struct Item {
-        ContentFile file;
-        DateTime expirationDate;
-        DateTime lastUseTime;
-        Task<ContentFile> download;
-
-        [[nodiscard]] ContentProviderItemStatus Status() const;
-    };
-
-    void ReadContext(const JsonValue& context);
+    void ReadContext(const JsonValue& json);
     void RemoveStaleFiles();
     [[nodiscard]] bool IsInsideCache(const std::filesystem::path& path) const;
 
     Task<ContentFile> DownloadAsync(std::string url, std::filesystem::path target, CancellationToken cancellationToken);
-    void ReplaceFileOf(Item& item, ContentFile file);
+    void ReplaceFileOf(ContentProviderItem& item, ContentFile file);
 
     std::filesystem::path rootPath;
     std::shared_ptr<IApiClient> apiClient;
-    OrderedMap<std::string, Item> cachedItems;
-    /// Replaced files that were still in use, to be deleted at the next start.
-    std::set<std::filesystem::path> junkFiles;
+    ContentProviderContext context;
     DateTime lastSaveTime = DateTime::UtcNow();
 };
 

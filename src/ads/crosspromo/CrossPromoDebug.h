@@ -11,13 +11,14 @@ struct Tag {
 
 inline constexpr Tag ApiClient{"[ApiClient - V2]"};
 inline constexpr Tag ContentProvider{"[ContentProvider]"};
+inline constexpr Tag CrossPromo{"[CrossPromo]"};
 inline constexpr Tag Interstitial{"[Interstitial]"};
 inline constexpr Tag VideoPlayer{"[VideoPlayer]"};
 
 template <class... Args>
 void Log(Tag tag, std::string_view format, const Args&... args) {
     if (core::CustomDebug::Enable && CrossPromoSettings::Instance().isDebug)
-        core::CustomDebug::LogFormat("[CrossPromo]{0} :: {1}", tag.text, Format(format, args...));
+        core::CustomDebug::LogFormat("{0}{1} :: {2}", CrossPromo.text, tag.text, Format(format, args...));
 }
 
 template <class... Args>

@@ -16,9 +16,9 @@ struct StoredService {
 };
 
 template <class T>
-std::shared_ptr<T> Require(std::shared_ptr<T> value, std::string_view reason) {
+std::shared_ptr<T> Require(std::shared_ptr<T> value, const char* message) {
     if (!value)
-        throw NullReferenceError(fmt::format("Failed to initialize cross-promo service due {} is null.", reason));
+        throw NullReferenceError(message);
     return value;
 }
 
@@ -43,12 +43,15 @@ void CrossPromoService::Initialize(const ICrossPromoSettings& settings,
         CrossPromoDebug::Log("Cross-promo service is already initialized.");
         return;
     }
-    gameData = Require(std::move(newGameData), "to IAdvertisingNecessaryInfo");
-    abTestData = Require(std::move(newAbTestData), "to ICrossPromoAbTestData");
-    tracker = Require(std::move(crossPromoTracker), "to CrossPromoTracker");
+    gameData = Require(std::move(newGameData),
+                       "Failed to initialize cross-promo service due to IAdvertisingNecessaryInfo is null.");
+    abTestData = Require(std::move(newAbTestData),
+                         "Failed to initialize cross-promo service due to ICrossPromoAbTestData is null.");
+    tracker = Require(std::move(crossPromoTracker),
+                      "Failed to initialize cross-promo service due to CrossPromoTracker is null.");
     tracker->Initialize();
 
-    apiClient = Require(settings.CreateApiClient(), "ApiClient");
+    apiClient = Require(settings.CreateApiClient(), "Failed to initialize cross-promo service due ApiClient is null.");
     apiClient->AdSourcesConfigurationReceived.Subscribe(this, &CrossPromoService::OnAdSourcesConfigurationReceived);
     apiClient->Disconnecting.Subscribe(this, &CrossPromoService::OnDisconnecting);
     contentProvider = std::make_shared<ContentProvider>(GetCachePath(), apiClient);
@@ -72,9 +75,14 @@ void CrossPromoService::OnAdSourcesConfigurationReceived(const AdSourcesConfigur
     CrossPromoDebug::Log("[CrossPromoService] Ad sources configuration data received.");
     reloadCancellation = {};
     for (const AdType adType : context.AffectedAdTypes()) {
+        AdSourceDirector* director = GetAdSourceDirector(adType);
+        if (!director) {
+            CrossPromoDebug::Log("Missing ad source with type '{0}'", EnumName(adType));
+            continue;
+        }
         CrossPromoDebug::Log("[CrossPromoService] Received data for ad source of type: {0}", EnumName(adType));
-        GetAdSource(adType)->Configure(context);
-        GetAdSourceDirector(adType)->StartLoadingCycle(contentProvider);
+        director->AdSource().Configure(context);
+        director->StartLoadingCycle(contentProvider);
     }
 }
 
@@ -105,18 +113,18 @@ Task<> CrossPromoService::ReloadWaterfall() {
 }
 
 bool CrossPromoService::IsAdAvailable(AdType adType) const {
-    const AdSource* source = GetAdSource(adType);
+    const IAdSource* source = GetAdSource(adType);
     return source && source->IsAdAvailable();
 }
 
 void CrossPromoService::ShowAd(AdType adType, const std::string& placement, ImpressionCallback callback) {
-    if (AdSource* source = GetAdSource(adType))
+    if (IAdSource* source = GetAdSource(adType))
         source->ShowAd(placement, std::move(callback));
     else
         callback({AdImpressionStatus::NotSupported, placement});
 }
 
-AdSource* CrossPromoService::GetAdSource(AdType adType) const {
+IAdSource* CrossPromoService::GetAdSource(AdType adType) const {
     const AdSourceDirector* director = GetAdSourceDirector(adType);
     return director ? &director->AdSource() : nullptr;
 }

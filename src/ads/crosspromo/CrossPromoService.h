@@ -39,7 +39,7 @@ public:
         ShowAd(adType, EnumName(adType), std::move(callback));
     }
 
-    [[nodiscard]] AdSource* GetAdSource(AdType adType) const;
+    [[nodiscard]] IAdSource* GetAdSource(AdType adType) const;
     [[nodiscard]] AdSourceDirector* GetAdSourceDirector(AdType adType) const {
         return GetAdSourceDirector(EnumName(adType));
     }
@@ -52,7 +52,7 @@ public:
     void Disconnect();
     [[nodiscard]] ads::ConnectionStatus ConnectionStatus() const;
 
-    /// For the sources and the widget.
+    /// For the sources.
     void RaiseAdAvailableEvent(AdType adType);
     void RaiseAdStartedEvent(AdType adType);
     void RaiseAdClosedEvent(AdType adType, const AdImpressionResult& result);

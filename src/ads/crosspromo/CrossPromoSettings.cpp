@@ -6,9 +6,9 @@
 namespace brisklane::ads {
 namespace {
 
-void Require(const std::string& value, const std::string& name) {
+void Require(const std::string& value, const char* message) {
     if (value.empty())
-        throw NullReferenceError(name + " is null or empty.");
+        throw NullReferenceError(message);
 }
 
 } // namespace
@@ -26,11 +26,10 @@ void CrossPromoSettings::Describe(TypeBuilder<CrossPromoSettings>& type) {
 
 std::shared_ptr<IApiClient> CrossPromoSettings::CreateApiClient() const {
     const std::string& endpoint = InternalSettings::Instance().endpoint;
-    Require(endpoint, "Endpoint");
-    Require(androidSettings.appId, "AppId");
-    Require(androidSettings.secretKey, "SecretKey");
-    return std::make_shared<ApiClient>(platform::OnlineServiceSettings::Resolve(endpoint), androidSettings.appId,
-                                       androidSettings.secretKey);
+    Require(endpoint, "Endpoint is null or empty.");
+    Require(AppId(), "AppId is null or empty.");
+    Require(SecretKey(), "SecretKey is null or empty.");
+    return std::make_shared<ApiClient>(platform::OnlineServiceSettings::Resolve(endpoint), AppId(), SecretKey());
 }
 
 void InternalSettings::Describe(TypeBuilder<InternalSettings>& type) {

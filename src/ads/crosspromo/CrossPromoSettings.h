@@ -23,7 +23,9 @@ public:
 
     static void Describe(TypeBuilder<CrossPromoSettings>& type);
 
-    /// Uses the Android credentials. An empty endpoint, app id or key raises `NullReferenceError`.
+    [[nodiscard]] const std::string& AppId() const { return androidSettings.appId; }
+    [[nodiscard]] const std::string& SecretKey() const { return androidSettings.secretKey; }
+    /// An empty endpoint, app id or key raises `NullReferenceError`.
     std::shared_ptr<IApiClient> CreateApiClient() const override;
 
     /// Sent to the tracker with each impression and click.

@@ -1,5 +1,6 @@
 #include "ads/crosspromo/InGameVideoViewController.h"
 
+#include "ads/crosspromo/Constants.h"
 #include "ads/crosspromo/CrossPromoService.h"
 #include "ads/crosspromo/PostEvent.h"
 #include "engine/app/Application.h"
@@ -12,10 +13,13 @@ constexpr int SourcePollInterval = 100;
 constexpr int ContentPollInterval = 250;
 constexpr int PauseBetweenAds = 100;
 
-constexpr auto CrossPromoWindowShow = "XPROMO_WINDOW_SHOW";
-
 CrossPromoService& Service() {
     return CrossPromoService::Instance();
+}
+
+/// Null before the service has started.
+InGameVideoAdSource* Source() {
+    return dynamic_cast<InGameVideoAdSource*>(Service().GetAdSource(AdType::InGameVideo));
 }
 
 } // namespace
@@ -112,35 +116,37 @@ void InGameVideoViewController::Play() {
         preloader->SetActive(false);
     status = InGameVideoViewStatus::Playing;
 
-    Service().RaiseAdStartedEvent(AdType::InGameVideo);
+    Source()->RaiseAdStartedEvent();
     Service().Tracker()->TrackImpression(adContent->AdData(), adContent->placement,
                                          CrossPromoSettings::Instance().version);
-    Service().Tracker()->TrackAdShow(CrossPromoWindowShow, "video_shown", adContent->AdData(), "");
-    PostEvent(*this, AdStarted);
+    Service().Tracker()->TrackAdShow(Constants::CrossPromoWindowShow, Constants::VideoShown, adContent->AdData(), "");
+    PostEvent(*this, AdStarted, std::ref(*this));
     videoPlayer->Play();
 }
 
-void InGameVideoViewController::Prepare(int preDelay) {
+void InGameVideoViewController::PrepareAd(int preDelay, CancellationToken cancellationToken) {
     if (status == InGameVideoViewStatus::NoAdAvailable && prepareAdTask.IsCompleted())
-        prepareAdTask = PrepareAdAsync(preDelay);
+        prepareAdTask = PrepareAdAsync(preDelay, std::move(cancellationToken));
 }
 
-Task<> InGameVideoViewController::PrepareAdAsync(int preDelay) {
-    if (preDelay > 0)
-        co_await Delay(preDelay);
-    while (!Service().GetAdSource(AdType::InGameVideo))
-        co_await Delay(SourcePollInterval);
+Task<> InGameVideoViewController::PrepareAdAsync(int preDelay, CancellationToken cancellationToken) {
+    try {
+        if (preDelay > 0)
+            co_await Delay(preDelay, cancellationToken);
+        while (!Source())
+            co_await Delay(SourcePollInterval, cancellationToken);
 
-    status = InGameVideoViewStatus::WaitingForAdAvailable;
-    for (;;) {
-        adContent = Service().GetAdSource(AdType::InGameVideo)->CheckoutAdContentToShow(EnumName(placement));
-        if (adContent)
-            break;
-        co_await Delay(ContentPollInterval);
+        status = InGameVideoViewStatus::WaitingForAdAvailable;
+        while (!Source()->IsAdAvailable() || Source()->IsShowing())
+            co_await Delay(ContentPollInterval, cancellationToken);
+    } catch (const CancelledError&) {
+        status = InGameVideoViewStatus::NoAdAvailable;
+        co_return;
     }
+    adContent = Source()->CheckoutAdContentToShowInternal(EnumName(placement));
     status = InGameVideoViewStatus::PreparingVideoPlayer;
     videoPlayer->Owner().SetActive(true);
-    videoPlayer->OpenUrl(adContent->VideoPath());
+    videoPlayer->OpenUrl(adContent->VideoFile()->Path());
 }
 
 void InGameVideoViewController::CloseAd(bool destroying) {
@@ -155,26 +161,26 @@ void InGameVideoViewController::CloseAd(bool destroying) {
         videoPlayer->Stop();
         ChangeVisibility(false);
         content->SetImpressionResult(result);
-        PostEvent(*this, AdClosed, result);
+        PostEvent(*this, AdClosed, std::ref(*this), result);
     }
     if (!destroying)
-        Prepare(PauseBetweenAds);
+        PrepareAd(PauseBetweenAds);
 }
 
-void InGameVideoViewController::VideoPlayer_PrepareCompleted() {
+void InGameVideoViewController::VideoPlayer_PrepareCompleted(AdVideoPlayer& /*player*/) {
     if (status != InGameVideoViewStatus::PreparingVideoPlayer)
         return;
     status = InGameVideoViewStatus::Ready;
     if (isPlayInvoked)
         ShowAndPlay();
-    PostEvent(*this, AdReady);
+    PostEvent(*this, AdReady, std::ref(*this));
 }
 
-void InGameVideoViewController::VideoPlayer_ErrorReceived(const std::string&) {
+void InGameVideoViewController::VideoPlayer_ErrorReceived(AdVideoPlayer& /*player*/, const std::string& /*message*/) {
     if (!adContent)
         return;
     status = InGameVideoViewStatus::Failed;
-    Service().Tracker()->TrackAdShow(CrossPromoWindowShow, "Failed", adContent->AdData(), "");
+    Service().Tracker()->TrackAdShow(Constants::CrossPromoWindowShow, "Failed", adContent->AdData(), "");
     CloseAd(false);
 }
 
@@ -184,7 +190,7 @@ void InGameVideoViewController::Button_OnClick() {
     isClicked = true;
     Service().Tracker()->TrackClickAndOpenStore(adContent->AdData(), adContent->placement,
                                                 CrossPromoSettings::Instance().version);
-    PostEvent(*this, AdClicked);
+    PostEvent(*this, AdClicked, std::ref(*this));
     if (needCloseOnClick)
         ChangeVisibility(false);
 }

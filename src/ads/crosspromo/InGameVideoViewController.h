@@ -18,10 +18,10 @@ public:
     static void Describe(TypeBuilder<InGameVideoViewController>& type);
 
     /// These come after the call that caused them has returned.
-    Event<> AdReady;
-    Event<> AdStarted;
-    Event<> AdClicked;
-    Event<const AdImpressionResult&> AdClosed;
+    Event<InGameVideoViewController&> AdReady;
+    Event<InGameVideoViewController&> AdStarted;
+    Event<InGameVideoViewController&> AdClicked;
+    Event<InGameVideoViewController&, const AdImpressionResult&> AdClosed;
 
     [[nodiscard]] bool IsReady() const { return status == InGameVideoViewStatus::Ready; }
     [[nodiscard]] bool IsPlaying() const { return status == InGameVideoViewStatus::Playing; }
@@ -30,8 +30,9 @@ public:
     /// Online, with the player's data intact, on a screen and at a level that the A/B data allow.
     [[nodiscard]] bool IsCanShow() const;
 
-    /// Waits `preDelay` milliseconds, then for a promotion, and opens its video.
-    void Prepare(int preDelay = 0);
+    void Prepare() { PrepareAd(0); }
+    /// Waits `preDelay` milliseconds, then for a promotion, and opens its video. `CloseAd` and the token end the waits.
+    void PrepareAd(int preDelay, CancellationToken cancellationToken = {});
     /// Prepares first if need be.
     void Play();
     /// Plays if there is a promotion, and hides otherwise.
@@ -47,10 +48,10 @@ private:
     void OnDisable() override { CloseAd(true); }
 
     void ApplyAbTestData(const CrossPromoAbTestData& data);
-    Task<> PrepareAdAsync(int preDelay);
+    Task<> PrepareAdAsync(int preDelay, CancellationToken cancellationToken);
 
-    void VideoPlayer_PrepareCompleted();
-    void VideoPlayer_ErrorReceived(const std::string& message);
+    void VideoPlayer_PrepareCompleted(AdVideoPlayer& player);
+    void VideoPlayer_ErrorReceived(AdVideoPlayer& player, const std::string& message);
     void Button_OnClick();
 
     Handle<RectTransform> view;

@@ -1,5 +1,6 @@
 #include "ads/crosspromo/InterstitialViewController.h"
 
+#include "ads/crosspromo/Constants.h"
 #include "ads/crosspromo/CrossPromoDebug.h"
 #include "ads/crosspromo/CrossPromoService.h"
 #include "engine/scene/FrameLoop.h"
@@ -57,16 +58,17 @@ void InterstitialViewController::ShowAd(std::shared_ptr<AdContent> content) {
     background->SetColor(AbTestData().xPromoInterstitialBackgroundColor);
 
     videoPlayer->SetLooping(AbTestData().xPromoInterstitialIsVideoLooped);
-    videoPlayer->OpenUrl(adContent->VideoPath());
+    videoPlayer->OpenUrl(adContent->VideoFile()->Path());
     videoPlayer->Play();
     LoadEndCard();
 }
 
 void InterstitialViewController::LoadEndCard() {
+    const std::filesystem::path path = adContent->ImageFile() ? adContent->ImageFile()->Path() : "";
     try {
-        endCard->SetTexture(Texture::FromFile(adContent->ImagePath()));
+        endCard->SetTexture(Texture::FromFile(path));
     } catch (const ContentError&) {
-        CrossPromoDebug::Log(LogTag, "End Card file not found by URL: {0}", adContent->ImagePath().string());
+        CrossPromoDebug::Log(LogTag, "End Card file not found by URL: {0}", path.string());
     }
 }
 
@@ -106,18 +108,19 @@ void InterstitialViewController::CloseAd() {
     videoPlayer->Stop();
     Owner().Destroy();
     content->SetImpressionResult({AdImpressionStatus::Ok, content->placement, isWatched, isClicked});
-    Tracker().TrackAdShow("XPROMO_INTER_SHOW", "video_shown", content->AdData(), isWatched ? "True" : "False");
+    Tracker().TrackAdShow(Constants::CrossPromoInterShow, Constants::VideoShown, content->AdData(),
+                          isWatched ? "True" : "False");
 }
 
 void InterstitialViewController::VideoPlayer_VideoPlayStarted() {
     Tracker().TrackImpression(adContent->AdData(), adContent->placement, CrossPromoSettings::Instance().version);
 }
 
-void InterstitialViewController::VideoPlayer_LoopPointReached() {
+void InterstitialViewController::VideoPlayer_LoopPointReached(AdVideoPlayer& /*player*/) {
     if (AbTestData().xPromoInterstitialIsVideoLooped)
         return;
     StopPlayback();
-    VideoPlayComplete.Raise();
+    VideoPlayComplete.Raise(*this);
 }
 
 void InterstitialViewController::SkipButton_OnClick() {

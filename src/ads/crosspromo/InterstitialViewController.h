@@ -13,7 +13,7 @@ class InterstitialViewController final : public Component {
 public:
     static void Describe(TypeBuilder<InterstitialViewController>& type);
 
-    Event<> VideoPlayComplete;
+    Event<InterstitialViewController&> VideoPlayComplete;
 
     void ShowAd(std::shared_ptr<AdContent> content);
     /// Goes on to the end card, or without one holds the video's picture, and offers the close button.
@@ -31,7 +31,7 @@ private:
     Task<> ShowAfter(float seconds, Handle<Button> button);
 
     void VideoPlayer_VideoPlayStarted();
-    void VideoPlayer_LoopPointReached();
+    void VideoPlayer_LoopPointReached(AdVideoPlayer& player);
     void SkipButton_OnClick();
     void CloseButton_OnClick();
     void OpenStoreButton_OnClick();

@@ -16,7 +16,7 @@ std::string Take(AdImpressionWaterfall& waterfall, int count) {
 }
 
 TEST_F(CatalogueTest, PromotionsNeedAVideoAndAreQueuedByPriority) {
-    const auto catalogue = AdSourcesConfiguration::FromResponse(R"({
+    const auto catalogue = AdSourcesConfiguration(R"({
         "XPROMO_INTER": [
             {"AppDeepLink": "a", "Priority": 5, "Arts": [{"ContentType": "VIDEO"}]},
             {"AppDeepLink": "still", "Arts": [{"ContentType": "IMAGE"}]},
@@ -47,11 +47,11 @@ TEST_F(CatalogueTest, AFaultyAnswerAffectsNothing) {
                                   R"({"xPromo_Inter": 3})",
                                   R"({"xPromo_Inter": [{"Arts": [{"ContentType": "VIDEO"}]}], "xPromo_Window": [{}]})"};
     for (const std::string& body : bodies)
-        EXPECT_TRUE(AdSourcesConfiguration::FromResponse(body).AffectedAdTypes().empty()) << body.substr(0, 80);
+        EXPECT_TRUE(AdSourcesConfiguration(body).AffectedAdTypes().empty()) << body.substr(0, 80);
 }
 
 TEST_F(CatalogueTest, ATestCatalogueKeepsItsOrderAndWhatWasReadBeforeAFault) {
-    const auto catalogue = AdSourcesConfiguration::FromTestCatalogue(R"({"adSources": {
+    const auto catalogue = AdSourcesTestConfiguration(R"({"adSources": {
         "interstitial": {"waterfall": {"items": [{"AppId": "a", "Priority": 2}, {"AppId": "b", "Priority": 1}]}},
         "inGameVideo": {"waterfall": {"items": 7}}}})");
     EXPECT_FALSE(catalogue.CreateAdImpressionQueue(AdType::InGameVideo));

@@ -62,7 +62,7 @@ TEST_F(ContentProviderTest, AFileIsDownloadedOnceRevalidatedAfterTwoDaysAndDropp
 TEST_F(ContentProviderTest, AReplacedFileStaysUntilItsLastUserOrTheNextStart) {
     for (const bool endsTheRunFirst : {false, true}) {
         AdContent onScreen({}, Await(Request()));
-        const fs::path old = onScreen.VideoPath();
+        const fs::path old = onScreen.VideoFile()->Path();
         Serve(endsTheRunFirst ? "third" : "second");
         Clock::Advance(3 * Day);
         const fs::path fresh = Await(Request())->Path();

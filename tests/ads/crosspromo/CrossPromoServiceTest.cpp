@@ -129,6 +129,21 @@ TEST_F(CrossPromoServiceTest, ItAsksForTheCatalogueOnceTheCampaignIsKnown) {
                    phone->device.AdvertisingIdentifier()));
 }
 
+TEST_F(CrossPromoServiceTest, AClientCutOffWhileConnectingReportsEachStateOnceInOrder) {
+    server.Script(CataloguePath, {.status = 500});
+    const auto client = CrossPromoSettings::Instance().CreateApiClient();
+    std::vector<ConnectionStatus> states;
+    for (auto* event : {&client->Connecting, &client->Connected, &client->Disconnecting, &client->Disconnected})
+        event->Subscribe([&](IApiClient& sender) { states.push_back(sender.Status()); });
+    client->Connect();
+    StepSeconds(0.5);
+    client->Disconnect();
+    client->Connect();
+    Step(3);
+    using enum ConnectionStatus;
+    EXPECT_THAT(states, ElementsAre(Connecting, Disconnecting, Disconnected));
+}
+
 TEST_F(CrossPromoServiceTest, TheCatalogueIsRetriedWithGrowingPausesUntilDisconnected) {
     server.Script(CataloguePath, {.status = 500});
     network.Initialize();
@@ -261,7 +276,7 @@ TEST_F(CrossPromoServiceTest, TheWidgetPlaysAndReportsOnlyWhenItIsDisabled) {
     StartAndLoad(AdType::InGameVideo);
     auto& widget = AddWidget();
     std::vector<std::string> results;
-    widget.AdClosed.Subscribe([&](const AdImpressionResult& result) { results.push_back(result.ToString()); });
+    widget.AdClosed.Subscribe([&](auto&, const AdImpressionResult& result) { results.push_back(result.ToString()); });
     StepSeconds(3);
     EXPECT_TRUE(widget.IsPlaying());
     SaveScreenshot("promo-widget");
@@ -273,6 +288,19 @@ TEST_F(CrossPromoServiceTest, TheWidgetPlaysAndReportsOnlyWhenItIsDisabled) {
     EXPECT_THAT(tracker->calls,
                 ElementsAre("impression Ring Tower MainMenu", "XPROMO_WINDOW_SHOW video_shown ", "click"));
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(CrossPromoServiceTest, ASecondWidgetWaitsUntilTheFirstIsDestroyed) {
+    StartAndLoad(AdType::InGameVideo);
+    auto& first = AddWidget();
+    StepSeconds(2);
+    auto& second = AddWidget();
+    StepSeconds(1);
+    EXPECT_TRUE(first.IsPlaying() && !second.IsPlaying());
+    first.Destroy();
+    EXPECT_TRUE(StepUntil([&] { return second.IsPlaying(); }));
+    second.Owner().GetTransform().Parent()->Owner().DestroyNow();
+    EXPECT_FALSE(service.GetAdSource(AdType::InGameVideo)->IsShowing());
 }
 
 TEST_F(CrossPromoServiceTest, TheWidgetStaysHiddenWhereItMayNotShow) {
