@@ -221,6 +221,16 @@ TEST_F(AdvertisingManagerTest, BannerShowsItselfAndGivesWayToAdsLocksAndDeletion
     EXPECT_FALSE(IsAvailable(Banner) || IsAvailable(RewardedVideo) || IsAvailable(Interstitial, "9ChestInterstitial"));
 }
 
+TEST_F(AdvertisingManagerTest, BannerCanBeHiddenBetweenALateHideReportAndItsOwnShowReport) {
+    Start();
+    Load(Ad::Banner);
+    Close(Ad::Banner);
+    java->Clear();
+    manager->TryHideAdByModule(Banner);
+    manager->TryHideAdByModule(Banner);
+    EXPECT_EQ(java->Of("QvMoPubHideBanner").size(), 1);
+}
+
 TEST_F(AdvertisingManagerTest, ShowsInterstitialsAfterInactivityAndOnReturning) {
     Start();
     Load(Ad::Interstitial);

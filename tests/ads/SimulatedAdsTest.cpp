@@ -115,11 +115,11 @@ TEST(BannerView, LayoutFollowsSizeDensityAndPosition) {
 }
 
 TEST(SimpleTimer, FiresOnceAtZeroOrBelow) {
-    for (const float duration : {0.0f, 1.5f, 2.0f}) {
+    for (const float duration : {-1.0f, 0.0f, 1.5f, 2.0f}) {
         int calls = 0;
         SimpleTimer timer(duration, [&] { ++calls; });
         timer.CustomUpdate(1);
-        EXPECT_EQ(calls, duration == 0);
+        EXPECT_EQ(calls, duration <= 0);
         timer.CustomUpdate(1);
         timer.CustomUpdate(1);
         EXPECT_EQ(calls, 1);

@@ -229,8 +229,10 @@ void BannerController::HideBanner(const AdCallback& callback) {
         callback(AdActionResultType::Error);
         return;
     }
-    if (std::exchange(isShowing, false))
-        std::exchange(activeBannerServiceInfo, nullptr)->controlledElement->HideBanner();
+    // The flag is no guide: the late report of an earlier hide clears it while this banner is on its way.
+    isShowing = false;
+    if (const Info* active = std::exchange(activeBannerServiceInfo, nullptr))
+        active->controlledElement->HideBanner();
     callback(AdActionResultType::Success);
 }
 

@@ -5,7 +5,7 @@
 
 namespace brisklane::ads {
 
-/// A countdown that its owner advances. It calls back once, on reaching 0; at once for a duration of 0.
+/// A countdown that its owner advances. It calls back once, on reaching 0; at once for a duration of 0 or less.
 class SimpleTimer {
 public:
     explicit SimpleTimer(float duration = 0, Action<> callback = {}) { ResetTimer(duration, std::move(callback)); }
@@ -14,9 +14,9 @@ public:
     void SetRemainingTime(float value) { remainingTime = value; }
 
     void ResetTimer(float duration, Action<> callback = {}) {
-        remainingTime = duration;
+        remainingTime = Approximately(duration, 0) ? 0 : std::max(duration, 0.0f);
         completeCallback = std::move(callback);
-        if (Approximately(duration, 0))
+        if (remainingTime == 0)
             completeCallback();
     }
 
