@@ -49,6 +49,7 @@ void Dropdown::Open() {
         row.OnValueChanged.Subscribe(this, [this, index](bool) {
             Close();
             SetValue(index);
+            OnPicked.RaiseGuarded(index);
         });
         rows.emplace_back(row.Owner());
     }

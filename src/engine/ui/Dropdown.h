@@ -10,6 +10,8 @@ class Dropdown final : public Selectable {
 public:
     /// Raised for changes by code too.
     Event<int> OnValueChanged;
+    /// Raised whenever the user picks a row, also the one that was chosen before.
+    Event<int> OnPicked;
 
     static void Describe(TypeBuilder<Dropdown>& type);
 
