@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brisklane::uatools::devmenu {
+
+void RegisterDevMenuTypes();
+
+} // namespace brisklane::uatools::devmenu
