@@ -11,6 +11,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/flow/GameTypes.h"
 #include "platform/PlatformTypes.h"
+#include "uatools/devmenu/DevMenuTypes.h"
+#include "uatools/uamenu/UaMenuTypes.h"
 
 namespace brisklane::desktop {
 
@@ -24,6 +26,8 @@ void RegisterModuleTypes() {
     core::RegisterCoreTypes();
     platform::RegisterPlatformTypes();
     ads::RegisterAdsTypes();
+    uatools::devmenu::RegisterDevMenuTypes();
+    uatools::uamenu::RegisterUaMenuTypes();
     game::RegisterGameTypes();
     RegisterTypes<PhoneOverlay>();
 }

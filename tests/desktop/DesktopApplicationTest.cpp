@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "platform/attribution/QvAppsFlyerManager.h"
 #include "platform/bridge/QvActivity.h"
@@ -163,6 +164,18 @@ TEST_F(DesktopApplicationTest, F4PutsFourFingersDownAndLiftsThemTogether) {
             lifted.push_back(static_cast<int>(std::ranges::count(Input::Touches(), TouchPhase::Ended, &Touch::phase)));
     }
     EXPECT_THAT(lifted, testing::ElementsAre(0, 4));
+}
+
+TEST_F(DesktopApplicationTest, F4OpensTheMenuOfEachExampleScene) {
+    for (const char* scene : {"Scenes/DevMenuExample", "Scenes/UaMenuExample"}) {
+        options.scene = scene;
+        Start();
+        Step(2);
+        EXPECT_FALSE(Scene::Current().Find("CloseMenu")) << scene;
+        Input::InjectKeystroke(Key::F4);
+        Step(5);
+        EXPECT_TRUE(Scene::Current().Find("CloseMenu")) << scene;
+    }
 }
 
 } // namespace

@@ -74,8 +74,8 @@ void UIColorSchemesWidget::OnChangeColorScheme(int index) {
         return;
     currentScheme->Apply(*currentPreset);
     if (currentScheme->IsNeedDrawGradient())
-        gradientImage->SetTexture(ShaderUtils::GenerateTextureFromGradient(currentPreset->gradient, GradientPreviewSize.x,
-                                                                           GradientPreviewSize.y));
+        gradientImage->SetTexture(ShaderUtils::GenerateTextureFromGradient(
+            currentPreset->gradient, GradientPreviewSize.x, GradientPreviewSize.y));
 }
 
 void UIColorSchemesWidget::OnChangePreset(int index) {
