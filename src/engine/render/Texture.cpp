@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <deque>
 
 namespace brisklane::engine {
 namespace {
@@ -98,10 +99,26 @@ Picture Texture::ToPicture() const {
     if (format != TextureFormat::Rgba)
         throw InvalidOperationError("Only an RGBA texture is a picture.");
     if (bytes.empty() && !file.empty())
-        return DecodeFile(file);
+        return Decoded();
     Picture picture(width, height);
     std::ranges::copy(bytes, reinterpret_cast<std::uint8_t*>(picture.texels.data()));
     return picture;
+}
+
+void Texture::Prefetch(std::span<const Texture* const> textures) {
+    const auto jobs = std::make_shared<std::deque<std::packaged_task<Picture()>>>();
+    for (const Texture* texture : textures)
+        if (texture->bytes.empty() && !texture->file.empty() && !texture->prefetched.valid())
+            texture->prefetched = jobs->emplace_back([file = texture->file] { return DecodeFile(file); }).get_future();
+    if (!jobs->empty())
+        RunOnWorker([jobs] {
+            for (; !jobs->empty(); jobs->pop_front())
+                jobs->front()();
+        });
+}
+
+Picture Texture::Decoded() const {
+    return prefetched.valid() ? prefetched.get() : DecodeFile(file);
 }
 
 void Texture::Write(const PixelRect& area, std::span<const std::uint8_t> rows) {
@@ -137,8 +154,10 @@ void Texture::Bind() const {
     if (!gpu)
         Allocate();
     glBindTexture(GL_TEXTURE_2D, gpu.Name());
-    if (unsent.IsEmpty())
+    if (unsent.IsEmpty()) {
+        prefetched = {};
         return;
+    }
 
     const bool isBacked = bytes.empty() || !file.empty();
     RestoreBytes();
@@ -151,6 +170,7 @@ void Texture::Bind() const {
     if (sampling.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     unsent = {};
+    prefetched = {};
     if (isBacked)
         std::exchange(bytes, {});
 }
@@ -173,7 +193,7 @@ void Texture::Allocate() const {
 
 void Texture::RestoreBytes() const {
     if (bytes.empty() && !file.empty())
-        bytes = BytesOf(DecodeFile(file));
+        bytes = BytesOf(Decoded());
     bytes.resize(Bounds().Area() * BytesPerTexel());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Picture.h"
 #include "engine/resources/Asset.h"
 
+#include <future>
 #include <span>
 
 namespace brisklane::engine {
@@ -37,9 +38,10 @@ public:
     [[nodiscard]] Vector2 Size() const { return {width, height}; }
     [[nodiscard]] PixelRect Bounds() const { return {0, 0, width, height}; }
 
-    /// A copy of an `Rgba` texture's texels. One that came from a file keeps none in memory once it has been drawn,
-    /// and decodes the file again.
+    /// A copy of an `Rgba` texture's texels. One that came from a file keeps none in memory, and decodes the file.
     [[nodiscard]] virtual Picture ToPicture() const;
+    /// Decodes their files in order on one worker. Each keeps its result until it is next drawn.
+    static void Prefetch(std::span<const Texture* const> textures);
     /// Replaces the texels of an area inside the texture with tightly packed rows in its format.
     void Write(const PixelRect& area, std::span<const std::uint8_t> rows);
 
@@ -62,6 +64,7 @@ private:
     [[nodiscard]] size_t OffsetOf(int x, int y) const { return (static_cast<size_t>(y) * width + x) * BytesPerTexel(); }
     void Allocate() const;
     void RestoreBytes() const;
+    [[nodiscard]] Picture Decoded() const;
 
     int width;
     int height;
@@ -70,6 +73,7 @@ private:
     std::filesystem::path file;
     /// Empty while the file, or all zeros, can stand in for them.
     mutable std::vector<std::uint8_t> bytes;
+    mutable std::shared_future<Picture> prefetched;
     mutable PixelRect unsent;
     mutable GpuObject gpu;
     std::atomic<unsigned> externalName = 0;

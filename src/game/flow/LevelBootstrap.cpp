@@ -9,10 +9,22 @@
 #include "game/flow/GameController.h"
 #include "game/flow/ServicesHub.h"
 #include "game/flow/Wardrobe.h"
+#include "game/ironing/Cloth.h"
 #include "game/ironing/IronTouchMotion.h"
 #include "game/ua/IUaService.h"
 
 namespace brisklane::game {
+namespace {
+
+/// Done while the menu shows, so that no garment stutters as it comes in.
+void PrefetchGarments(const WearModule& module) {
+    std::vector<const Texture*> maps;
+    for (const WearType wear : module.levelSequence)
+        std::ranges::copy(Resources::RequireTemplate(Paths::Wear::Get(wear)).RequireComponent<Cloth>().Maps(), std::back_inserter(maps));
+    Texture::Prefetch(maps);
+}
+
+} // namespace
 
 void LevelBootstrap::Describe(TypeBuilder<LevelBootstrap>& type) {
     type.Field("idleIronRoot", &LevelBootstrap::idleIronRoot, Required())
@@ -38,11 +50,12 @@ void LevelBootstrap::Initialize() {
 void LevelBootstrap::ResetGameElements() {
     const ServicesHub& hub = ServicesHub::Instance();
     DataHub& data = DataHub::Instance();
-    const ThemeType moduleTheme = data.WearData().GetModule(hub.PlayerDataService().ModuleIndex()).themeType;
-    SetTheme(data.ThemesData().GetThemeDef(hub.UaService().TryGetUaTheme().value_or(moduleTheme)));
+    const WearModule& module = data.WearData().GetModule(hub.PlayerDataService().ModuleIndex());
+    SetTheme(data.ThemesData().GetThemeDef(hub.UaService().TryGetUaTheme().value_or(module.themeType)));
     ApplyIron(hub.UaService());
     ResetToGameplay();
     ResetIronPosition();
+    PrefetchGarments(module);
 }
 
 void LevelBootstrap::SetTheme(const ThemeDef& themeDef) {

@@ -71,6 +71,15 @@ Renderer::MaterialList Cloth::MeshMaterials() const {
     return materials;
 }
 
+std::vector<const Texture*> Cloth::Maps() const {
+    std::vector<const Texture*> maps;
+    const Material& material = *mainRenderer->SharedMaterial();
+    for (const auto& property : material.GetShader()->Textures())
+        if (const Texture* texture = material.FindTexture(property.id))
+            maps.push_back(texture);
+    return maps;
+}
+
 void Cloth::ChangeDefaultNormalMapUse(ClothMapsUsage usage) {
     using enum ClothMapsUsage;
     SetOnMainMaterials("_UseDrapedIntensity", usage == Height || usage == Both ? 1 : 0);

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] const std::shared_ptr<StampTexture>& BlotTexture() const { return blotTexture; }
     /// Its alpha is each texel's height before ironing.
     [[nodiscard]] std::shared_ptr<Texture> Heightmap() const;
+    /// Every picture of its main material. It works on a template too.
+    [[nodiscard]] std::vector<const Texture*> Maps() const;
     /// The garment's own copies, the main renderer's last.
     [[nodiscard]] Renderer::MaterialList MeshMaterials() const;
     [[nodiscard]] game::ClothAnimator& ClothAnimator() const { return *clothAnimator; }
