@@ -66,6 +66,8 @@ public:
 
 private:
     void Begin() {
+        // Only the virtual clock makes a frame wait for the workers.
+        BackgroundWork::WaitForAll();
         allocationsBefore = AllocationCount();
         start = std::chrono::steady_clock::now();
     }

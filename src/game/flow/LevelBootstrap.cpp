@@ -20,7 +20,8 @@ namespace {
 void PrefetchGarments(const WearModule& module) {
     std::vector<const Texture*> maps;
     for (const WearType wear : module.levelSequence)
-        std::ranges::copy(Resources::RequireTemplate(Paths::Wear::Get(wear)).RequireComponent<Cloth>().Maps(), std::back_inserter(maps));
+        std::ranges::copy(Resources::RequireTemplate(Paths::Wear::Get(wear)).RequireComponent<Cloth>().Maps(),
+                          std::back_inserter(maps));
     Texture::Prefetch(maps);
 }
 
