@@ -3,6 +3,7 @@
 #include "core/services/Services.h"
 #include "engine/app/Preferences.h"
 #include "platform/abtest/AbTestService.h"
+#include "platform/abtest/AbTestServiceUtils.h"
 #include "uatools/uamenu/DevContent.h"
 #include "uatools/uamenu/Labels.h"
 
@@ -77,7 +78,8 @@ void AbTestView::SelectStoredGroup() {
         return;
     groupsModel->SetValue(-1);
     try {
-        const auto manifest = FromJson<AbTestManifest>(stored);
+        const auto manifest =
+            platform::AbTestServiceUtils::CreateDefaultJsonSerializer().Deserialize<AbTestManifest>(stored);
         localManifestETag = manifest.eTag;
         const Texts& options = groupsModel->Options();
         if (const auto found = std::ranges::find(options, manifest.abTestGroupName); found != options.end())
