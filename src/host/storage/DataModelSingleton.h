@@ -30,13 +30,16 @@ public:
     void Close() override {
         // The slot and the hub may be the last owners of this model and of its source.
         auto& instance = Global<Slot>().instance;
-        const auto self = instance.get() == this ? std::exchange(instance, nullptr) : nullptr;
+        const auto self = instance.get() == this ? instance : nullptr;
         if (const IDataSource* source = DataSource()) {
             IDataSourceHub& hub = AppHost::RequireInstance()->StorageService().DataSources();
             const auto owned = hub.GetDataSource(source->Identifier());
             hub.Remove(*source);
             DataModel::Close();
         }
+        // Only now, or an `Instance` during the save would load the version before it.
+        if (self)
+            instance = nullptr;
     }
 
 private:

@@ -115,6 +115,18 @@ TEST_F(StorageTest, AClosedModelNoLongerSpeaksForItsSource) {
     EXPECT_EQ(second->coins, 5);
 }
 
+TEST_F(StorageTest, ASingletonStaysItselfDuringTheSaveThatClosesIt) {
+    struct Stamped : DataModelSingleton<Stamped> {
+        int saves = 0;
+        static void Describe(TypeBuilder<Stamped>& type) { type.Field("saves", &Stamped::saves); }
+        void OnBeforeSave() override { ++Instance()->saves; }
+    };
+    RunHost();
+    Stamped::Instance()->saves = 10;
+    Stamped::Instance()->Close();
+    EXPECT_EQ(Stamped::Instance()->saves, 11);
+}
+
 TEST_F(StorageTest, AFileSourceKeepsThePreviousVersionAndDeletesAllThree) {
     const auto source = FileSource<Player>(KeepPreviousCopy);
     EXPECT_FALSE(source->Save() || source->IsExists());
