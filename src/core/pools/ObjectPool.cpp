@@ -6,7 +6,7 @@
 namespace brisklane::core {
 namespace {
 
-const Vector3 WaitingPosition{0, 0, -1000};
+const Vector3 GoPoolPosition{0, 0, -1000};
 
 PoolableObjectInfo& InfoOf(SceneObject& object) {
     return SceneObjectExtension::GetRequiredComponent<PoolableObjectInfo>(object);
@@ -34,7 +34,7 @@ void ObjectPool::OnStart() {
 }
 
 SceneObject* ObjectPool::Pop(const Action<SceneObject&>& preAction) {
-    SceneObject* object = PopObjectForUnload();
+    SceneObject* object = PopObject();
     if (!object && !autoExtend)
         return nullptr;
     if (!object)
@@ -49,18 +49,18 @@ SceneObject* ObjectPool::Pop(const Action<SceneObject&>& preAction) {
 void ObjectPool::Push(SceneObject& object) {
     if (object.IsDestroyed() || std::exchange(InfoOf(object).inPool, true))
         return;
-    stack.emplace_back(object);
+    PushObject(object);
     Notify(object, &IPoolCallback::OnReturnToPool, &IPoolCallback::OnPush);
 
     Transform& transform = object.GetTransform();
     Transform& place = parent ? *parent : PoolManager::Instance().PoolObjectsRoot();
-    transform.SetPosition(WaitingPosition);
+    transform.SetPosition(GoPoolPosition);
     if (transform.Parent() != &place)
         transform.SetParent(&place);
     object.SetActive(false);
 }
 
-SceneObject* ObjectPool::PopObjectForUnload() {
+SceneObject* ObjectPool::PopObject() {
     SceneObject* object = nullptr;
     for (; !object && !stack.empty(); stack.pop_back())
         object = stack.back();
@@ -79,9 +79,13 @@ void PoolableObjectInfo::Describe(TypeBuilder<PoolableObjectInfo>& type) {
     type.Field("poolReference", &PoolableObjectInfo::poolReference);
 }
 
-ObjectPool& PoolableObjectInfo::GetPool() {
+void PoolableObjectInfo::CheckPool() {
     if (!poolReference)
         poolReference = PoolManager::Instance().PoolForObject(Owner());
+}
+
+ObjectPool& PoolableObjectInfo::GetPool() {
+    CheckPool();
     return *poolReference;
 }
 

@@ -27,9 +27,10 @@ public:
     /// Parks the object, switched off. One that is waiting already is ignored.
     virtual void Push(SceneObject& object);
 
-    [[nodiscard]] int GetObjectsCount() const { return static_cast<int>(stack.size()); }
+    [[nodiscard]] virtual int GetObjectsCount() const { return GetStackLength(); }
+    [[nodiscard]] int GetStackLength() const { return static_cast<int>(stack.size()); }
     /// Takes a waiting object as it is, to be destroyed; null when there is none.
-    SceneObject* PopObjectForUnload();
+    SceneObject* PopObjectForUnload() { return PopObject(); }
 
     Handle<SceneObject> prefab;
     /// Where objects wait: the pool itself from its start on.
@@ -39,6 +40,9 @@ public:
 
 protected:
     void OnStart() override;
+    /// The bare stack, for a pool that keeps its objects otherwise. Popping skips what has been destroyed.
+    virtual void PushObject(SceneObject& object) { stack.emplace_back(object); }
+    virtual SceneObject* PopObject();
     virtual SceneObject& CreateNewObject();
 
 private:
@@ -49,6 +53,7 @@ private:
 class PoolableObjectInfo final : public Component {
 public:
     /// Without a pool, the object becomes the template of a new one.
+    void CheckPool();
     ObjectPool& GetPool();
     /// Does nothing when the pool is gone.
     void ReturnToPool();

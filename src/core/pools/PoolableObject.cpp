@@ -155,7 +155,12 @@ private:
 };
 
 SceneObject& ObjectPoolController::Instantiate(SceneObject& prefab) {
-    return Instantiate(prefab, prefab.GetTransform().Position(), prefab.GetTransform().Rotation());
+    const Transform& pose = prefab.GetTransform();
+    auto* poolable = prefab.GetComponent<PoolableObject>();
+    if (!poolable)
+        return InstantiateWithoutPool(prefab, pose.Position(), pose.Rotation());
+    SceneObject* pooled = ObjectPool::Of(*poolable).Take(pose.Position(), pose.Rotation());
+    return pooled ? *pooled : InstantiateWithoutPool(prefab);
 }
 
 SceneObject& ObjectPoolController::Instantiate(SceneObject& prefab, Vector3 position, Quaternion rotation) {

@@ -26,6 +26,7 @@ class ObjectPoolController {
 public:
     class ObjectPool;
 
+    /// In the template's pose; but the ordinary copy that a full pool gives stands at the origin.
     static SceneObject& Instantiate(SceneObject& prefab);
     static SceneObject& Instantiate(SceneObject& prefab, Vector3 position, Quaternion rotation);
     static SceneObject& InstantiateWithoutPool(SceneObject& prefab, Vector3 position = {}, Quaternion rotation = {});

@@ -126,5 +126,14 @@ TEST_F(PoolsTest, ARegisteredComponentIsListedUnderItsClassAndBases) {
     EXPECT_EQ(InstanceCountOfType<Lamp>(), 1);
 }
 
+TEST_F(PoolsTest, OnlyPooledCopiesTakeThePoseOfAPoolableTemplate) {
+    prefab.GetTransform().SetPosition({1, 2, 3});
+    const auto placeOfCopy = [&] { return ObjectPoolController::Instantiate(prefab).GetTransform().Position(); };
+    EXPECT_EQ(placeOfCopy(), Vector3(1, 2, 3));
+    prefab.AddComponent<PoolableObject>().maxPoolSize = 1;
+    EXPECT_EQ(placeOfCopy(), Vector3(1, 2, 3));
+    EXPECT_EQ(placeOfCopy(), Vector3(0));
+}
+
 } // namespace
 } // namespace brisklane::core
