@@ -1,6 +1,7 @@
 #include "core/services/InitializationQueue.h"
 
 #include "core/services/Services.h"
+#include "core/util/CustomDebug.h"
 
 namespace brisklane::core {
 
@@ -36,8 +37,15 @@ void InitializationQueue::Apply() {
 }
 
 std::shared_ptr<IRegisterable> InitializationQueue::Create(const InitializableService& service) {
-    if (!service.servicePrefab)
-        return service.serviceType->Create().As<IRegisterable>();
+    if (!service.servicePrefab) {
+        const ObjectRef object = service.serviceType->Create();
+        auto registerable = object.As<IRegisterable>();
+        // Only of a `Trackable` can the run tell that it is no service, rather than one that has not said so.
+        if (!registerable && !object.As<Trackable>())
+            CustomDebug::LogWarning(service.serviceType->Name() +
+                                    " is not started: its Describe does not declare the base IRegisterable.");
+        return registerable;
+    }
     SceneObject& instance = Instantiate(*service.servicePrefab);
     instance.KeepAcrossScenes();
     for (const auto& component : instance.Components())

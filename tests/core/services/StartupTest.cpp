@@ -108,6 +108,17 @@ TEST_F(StartupTest, AConfigurationAssetStartsPlainServicesAndTemplates) {
     EXPECT_TRUE(hasRun);
 }
 
+TEST_F(StartupTest, AServiceThatHidesItsBaseIsSkippedWithAWarning) {
+    struct Undeclared : Waiting<0> {};
+    InitializationQueueConfiguration configuration;
+    configuration.AddBinding(TypeOf<Undeclared>());
+    queue.Apply(configuration);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  log.Lines(), [](const std::string& line) { return line.starts_with("Undeclared is not started"); }),
+              IsDebugBuild ? 1 : 0);
+}
+
 TEST_F(StartupTest, AnUnknownClassRaisesBeforeAnythingStarts) {
     WriteContent("InitializationQueueConfiguration.json",
                  R"({"serviceBindings": [{"serviceClass": "StatisticsManager"}, {"serviceClass": "Nobody"}]})");
