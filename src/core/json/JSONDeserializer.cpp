@@ -72,8 +72,8 @@ JsonAny ReadUntyped(const JsonNode& node) {
     const JSONCustomConverter* converter = JSONCustomConverter::MarkedIn(members);
     if (!converter)
         return {std::move(members)};
-    ObjectRef converted = converter->type().Create();
-    converter->deserialize(members, converted.Get());
+    ObjectRef converted = converter->ConvertedType().Create();
+    converter->Deserialize(members, converted.Get());
     return {std::move(converted)};
 }
 
@@ -154,7 +154,7 @@ void ReadRecord(const JsonNode& node, const Type& type, void* target) {
             throw FormatError("A JSON text is not a GUID.");
         *static_cast<Guid*>(target) = *guid;
     } else if (const auto* converter = JSONCustomConverter::For(type)) {
-        converter->deserialize(ReadMembers(node), target);
+        converter->Deserialize(ReadMembers(node), target);
     } else {
         ForEachMember(node, [&](const JsonNode& name, const JsonNode& value) {
             const Field* field = type.FindField(name.Unescaped());

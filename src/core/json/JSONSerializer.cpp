@@ -162,7 +162,7 @@ private:
         else if (type == TypeOf<Guid>())
             SerializeString(static_cast<const Guid*>(record)->ToString());
         else if (const auto* converter = JSONCustomConverter::For(type))
-            SerializeTyped(converter->serialize(record));
+            SerializeTyped(converter->Serialize(record));
         else
             SerializeFields(type, record);
     }
