@@ -6,6 +6,9 @@
 namespace brisklane::core::CustomPlayerPrefs {
 namespace {
 
+constexpr int BoolTrueIntValue = 1;
+constexpr int BoolFalseIntValue = 0;
+
 void SaveIf(bool isWanted) {
     if (isWanted)
         Save();
@@ -14,7 +17,7 @@ void SaveIf(bool isWanted) {
 } // namespace
 
 void SetBool(const std::string& key, bool value, bool isSaveImmediately) {
-    SetInt(key, value ? 1 : 0, isSaveImmediately);
+    SetInt(key, value ? BoolTrueIntValue : BoolFalseIntValue, isSaveImmediately);
 }
 
 void SetInt(const std::string& key, int value, bool isSaveImmediately) {
@@ -41,7 +44,7 @@ void SetString(const std::string& key, std::string value, bool isSaveImmediately
 }
 
 bool GetBool(std::string_view key, bool defaultValue) {
-    return GetInt(key, defaultValue ? 1 : 0) == 1;
+    return GetInt(key, defaultValue ? BoolTrueIntValue : BoolFalseIntValue) == BoolTrueIntValue;
 }
 
 int GetInt(std::string_view key, int defaultValue) {

@@ -22,6 +22,18 @@ void SetString(const std::string& key, std::string value, bool isSaveImmediately
 [[nodiscard]] DateTime GetDateTime(std::string_view key, DateTime defaultValue = {});
 [[nodiscard]] std::string GetString(std::string_view key, std::string defaultValue = {});
 
+/// An enumerator is stored as its number.
+template <class E>
+requires std::is_enum_v<E>
+void SetEnumValue(const std::string& key, E value, bool isSaveImmediately = false) {
+    SetInt(key, static_cast<int>(value), isSaveImmediately);
+}
+template <class E>
+requires std::is_enum_v<E>
+[[nodiscard]] E GetEnumValue(std::string_view key, E defaultValue = {}) {
+    return static_cast<E>(GetInt(key, static_cast<int>(defaultValue)));
+}
+
 /// Stores a record as JSON, and an empty optional or pointer as the empty text.
 template <class T>
 void SetObjectValue(const std::string& key, const T& value, bool saveImmediately = false) {

@@ -31,6 +31,7 @@ TEST_F(StorageTest, ValuesKeepTheirStoredFormsAcrossARestart) {
     const DateTime now = DateTime::Now();
     SetBool("bool", true);
     SetInt("two", 2);
+    SetEnumValue("kind", SerializedType::Float);
     SetDateTime("date", now);
     SetObjectValue("iron", Iron{.heat = 5});
     SetObjectValue("none", std::optional<Iron>());
@@ -39,6 +40,8 @@ TEST_F(StorageTest, ValuesKeepTheirStoredFormsAcrossARestart) {
     Restart();
 
     EXPECT_EQ(GetInt("bool"), 1);
+    EXPECT_EQ(GetEnumValue<SerializedType>("kind"), SerializedType::Float);
+    EXPECT_EQ(GetEnumValue("missing", SerializedType::Rect), SerializedType::Rect);
     EXPECT_FALSE(GetBool("two", true));
     EXPECT_TRUE(GetBool("missing", true));
     EXPECT_EQ(GetDouble("double"), 0.1);
