@@ -36,11 +36,11 @@ void CustomGUI::OnCreate() {
 
 void CustomGUI::OnUpdate() {
     CheckClicksCount();
-    const bool isGesture = Input::Touches().size() == SwitchTouchesCount || Input::WasSecondaryPressed() ||
+    const bool isGesture = IsSimultaneousTouchesSwitchAvailable() || IsRightMouseButtonSwitchAvailable() ||
                            IsMultipleClicksSwitchAvailable();
     if (isGesture && !needShowDebugSwitch) {
         needShowDebugGui = !needShowDebugGui;
-        clickTimes.clear();
+        ResetClicks();
     }
     needShowDebugSwitch = isGesture;
     if (needShowDebugGui && shouldStopTouches)
@@ -63,6 +63,14 @@ void CustomGUI::CheckClicksCount() {
 bool CustomGUI::IsClickInClicksRect(Vector2 clickPosition) const {
     return glm::all(glm::greaterThanEqual(clickPosition, clicksRectMinRelativePosition * Screen::Size())) &&
            glm::all(glm::lessThanEqual(clickPosition, clicksRectMaxRelativePosition * Screen::Size()));
+}
+
+bool CustomGUI::IsSimultaneousTouchesSwitchAvailable() {
+    return Input::Touches().size() == SwitchTouchesCount;
+}
+
+bool CustomGUI::IsRightMouseButtonSwitchAvailable() {
+    return Input::WasSecondaryPressed();
 }
 
 bool CustomGUI::IsMultipleClicksSwitchAvailable() const {

@@ -29,7 +29,10 @@ private:
     void OnLateUpdate() override;
 
     void CheckClicksCount();
+    void ResetClicks() { clickTimes.clear(); }
     [[nodiscard]] bool IsClickInClicksRect(Vector2 clickPosition) const;
+    [[nodiscard]] static bool IsSimultaneousTouchesSwitchAvailable();
+    [[nodiscard]] static bool IsRightMouseButtonSwitchAvailable();
     [[nodiscard]] bool IsMultipleClicksSwitchAvailable() const;
 
     /// The last `clicksCount` taps, oldest first.
