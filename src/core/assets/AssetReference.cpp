@@ -12,18 +12,21 @@
 namespace brisklane::core {
 namespace {
 
+constexpr std::string_view ResourceFolder = "Resources/";
+constexpr std::string_view StreamingAssetsFolder = "StreamingAssets/";
+
 std::optional<std::string_view> Below(std::string_view folder, std::string_view path) {
     const size_t place = path.find(folder);
     return place == std::string_view::npos ? std::nullopt : std::optional(path.substr(place + folder.size()));
 }
 
 std::optional<std::string> ResourcePathIn(std::string_view projectPath) {
-    const auto below = Below("Resources/", projectPath);
+    const auto below = Below(ResourceFolder, projectPath);
     return below ? std::optional(PathUtils::RemovePathExtension(*below)) : std::nullopt;
 }
 
 std::optional<std::string> StreamingPathIn(std::string_view projectPath) {
-    const auto below = Below("StreamingAssets/", projectPath);
+    const auto below = Below(StreamingAssetsFolder, projectPath);
     return below ? std::optional(PathUtils::GetStreamingAssetsFile(*below)) : std::nullopt;
 }
 
@@ -179,11 +182,17 @@ std::string AssetStreaming::StreamingAssetPath() const {
     return StreamingPathIn(fullPath).value_or(fullPath);
 }
 
+AssetQueue::AssetQueue(int capacity) {
+    if (capacity < 0)
+        throw OutOfRangeError("A capacity cannot be negative.", "capacity");
+    queue.reserve(capacity);
+}
+
 std::shared_ptr<AssetReference> AssetQueue::Dequeue() {
     if (!IsReady())
         return nullptr;
     auto head = std::move(queue.front());
-    queue.pop_front();
+    queue.erase(queue.begin());
     return head;
 }
 

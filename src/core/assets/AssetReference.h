@@ -3,7 +3,7 @@
 #include "core/assets/StreamingRequest.h"
 #include "engine/scene/Object.h"
 
-#include <deque>
+#include <vector>
 
 namespace brisklane::core {
 
@@ -27,6 +27,8 @@ public:
     void LoadAsync(Action<> callback = {});
     void Unload();
     void Dispose() { Unload(); }
+    /// References are shared, so this is the very same one.
+    AssetReference& Copy() { return *this; }
 
     /// A template's root or an asset.
     std::shared_ptr<Object> GetAsset();
@@ -93,6 +95,9 @@ private:
 /// Gives references back in the order of arrival, each only when it is ready.
 class AssetQueue {
 public:
+    AssetQueue() = default;
+    explicit AssetQueue(int capacity);
+
     [[nodiscard]] int Count() const { return static_cast<int>(queue.size()); }
     [[nodiscard]] bool IsEmpty() const { return queue.empty(); }
     [[nodiscard]] bool IsReady() const { return !IsEmpty() && queue.front()->IsReady(); }
@@ -103,7 +108,7 @@ public:
     void Clear() { queue.clear(); }
 
 private:
-    std::deque<std::shared_ptr<AssetReference>> queue;
+    std::vector<std::shared_ptr<AssetReference>> queue;
 };
 
 } // namespace brisklane::core

@@ -12,6 +12,7 @@ const char* BuiltInName(const Type& type) {
         {&TypeOf<std::int32_t>(), "int"},    {&TypeOf<std::int64_t>(), "long"},   {&TypeOf<ObjectRef>(), "object"},
         {&TypeOf<std::int8_t>(), "sbyte"},   {&TypeOf<std::int16_t>(), "short"},  {&TypeOf<std::string>(), "string"},
         {&TypeOf<std::uint32_t>(), "uint"},  {&TypeOf<std::uint64_t>(), "ulong"}, {&TypeOf<std::uint16_t>(), "ushort"},
+        {&Type::Of(typeid(void)), "void"},
     };
     for (const auto& [builtIn, name] : Names)
         if (*builtIn == type)

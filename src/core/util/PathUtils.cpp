@@ -12,6 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view CsvExtension = "csv";
+constexpr std::string_view PngExtension = "png";
+constexpr std::string_view CafExtension = "caf";
+
 std::string WithPrefix(std::string_view prefix, std::string_view path) {
     return fmt::format("{}{}", path.find(prefix) == std::string_view::npos ? prefix : "", path);
 }
@@ -34,15 +38,15 @@ std::string GetStreamingAssetsFile(std::string_view fileName, std::optional<std:
 }
 
 std::string GetStreamingAssetsCsv(std::string_view fileName) {
-    return GetStreamingAssetsFile(fileName, "csv");
+    return GetStreamingAssetsFile(fileName, CsvExtension);
 }
 
 std::string GetStreamingAssetsPng(std::string_view fileName) {
-    return GetStreamingAssetsFile(fileName, "png");
+    return GetStreamingAssetsFile(fileName, PngExtension);
 }
 
 std::string GetStreamingAssetsCaf(std::string_view fileName) {
-    return GetStreamingAssetsFile(fileName, "caf");
+    return GetStreamingAssetsFile(fileName, CafExtension);
 }
 
 std::string AppendPathComponent(std::string_view path, std::string_view pathComponent) {

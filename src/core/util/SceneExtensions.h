@@ -100,5 +100,14 @@ T& GetRequiredComponent(SceneObject& object, Handle<T>& field) {
 
 void SetLayerRecursively(SceneObject& object, int layer);
 
+/// An editor's selection of scene objects. A running program has none, so both are always empty.
+template <class T>
+[[nodiscard]] std::vector<T*> GetAllObjectsInScene() {
+    return {};
+}
+[[nodiscard]] inline std::vector<Object*> GetAllObjectsInScene(const Type& /*type*/) {
+    return {};
+}
+
 } // namespace SceneObjectExtension
 } // namespace brisklane::core

@@ -126,6 +126,10 @@ namespace ColorExtension {
 [[nodiscard]] Color RandomColor();
 
 template <class C>
+[[nodiscard]] C Set(C, decltype(C::r) r, decltype(C::g) g, decltype(C::b) b, decltype(C::a) a) {
+    return {r, g, b, a};
+}
+template <class C>
 [[nodiscard]] C SetR(C color, decltype(C::r) value) {
     color.r = value;
     return color;
@@ -160,7 +164,7 @@ template <class C>
 namespace Color32Extension {
 
 using ColorExtension::GetBrightness, ColorExtension::GetSaturation, ColorExtension::GetHue, ColorExtension::ToHex;
-using ColorExtension::SetR, ColorExtension::SetG, ColorExtension::SetB, ColorExtension::SetA;
+using ColorExtension::Set, ColorExtension::SetR, ColorExtension::SetG, ColorExtension::SetB, ColorExtension::SetA;
 
 [[nodiscard]] Color32 RandomColor();
 [[nodiscard]] Color32 Shift(Color32 color, std::uint8_t shift);

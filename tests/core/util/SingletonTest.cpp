@@ -1,4 +1,4 @@
-#include "base/Assert.h"
+#include "core/util/ExceptionExtensions.h"
 #include "core/util/SceneExtensions.h"
 #include "core/util/ScriptableSingleton.h"
 #include "core/util/SingletonBehaviour.h"
@@ -37,6 +37,13 @@ TEST_F(SingletonTest, SettingsComeFromTheirAssetOrFromDefaults) {
     EXPECT_EQ(SteamSettings::Instance().puffs, 3);
 }
 
+TEST_F(SingletonTest, AnAssetOfAnotherClassCountsAsMissing) {
+    struct Stranger : Asset {};
+    RegisterTypes<Stranger>();
+    WriteContent("SteamSettings.json", R"({"type": "Stranger"})");
+    EXPECT_FALSE(SteamSettings::DoesInstanceExist());
+}
+
 TEST(Assert, RaisesAndEvaluatesOnlyInDebugBuilds) {
     int evaluations = 0;
     std::string report;
@@ -45,7 +52,8 @@ TEST(Assert, RaisesAndEvaluatesOnlyInDebugBuilds) {
         BRISKLANE_ASSERT(AreEquals(++evaluations, 3));
     } catch (const AssertionException& error) {
         report = error.what();
-        EXPECT_THAT(error.StackTrace(), testing::HasSubstr("SingletonTest.cpp"));
+        EXPECT_THAT(ExceptionExtensions::GetStackTraceWithoutHiddenMethods(error),
+                    testing::HasSubstr("SingletonTest.cpp"));
     }
     EXPECT_EQ(report, IsDebugBuild ? "Assertion exception.\nExpected: '3'\nBut was: '2'" : "");
     EXPECT_EQ(evaluations, IsDebugBuild ? 2 : 0);
