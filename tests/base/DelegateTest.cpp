@@ -36,7 +36,7 @@ TEST(Delegate, ComparesByObjectAndMemberAndClosuresByIdentity) {
 TEST(Event, DropsTheSubscriptionsOfOwnersThatAreGone) {
     Event<int> event;
     int total = 0;
-    auto tracked = std::make_unique<Counter>();
+    auto tracked = std::make_shared<Counter>();
     auto shared = std::make_shared<SharedCounter>(&total);
     event.Subscribe(tracked.get(), [&](int amount) { total += amount; });
     event.Subscribe(shared, &SharedCounter::Add);
