@@ -71,21 +71,6 @@ void Display::Resize(int width, int height) {
 Picture Display::Screenshot() {
     Global<SceneRenderer>().Draw();
     Picture picture(Screen::Width(), Screen::Height());
-
-    // Read directly, a software rasteriser gives each pixel's first sample. Resolving needs the screen's own format.
-    GLint alphaBits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    const GpuObject resolved(GpuObject::Kind::Texture);
-    const GpuObject framebuffer(GpuObject::Kind::Framebuffer);
-    glBindTexture(GL_TEXTURE_2D, resolved.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, picture.width, picture.height);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolved.Name(), 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, picture.width, picture.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.texels.data());
     for (Texel& texel : picture.texels)
         texel.a = 255;

@@ -23,8 +23,6 @@ struct DisplayOptions {
     int height = 960;
     /// The same drawing, with no window and no input.
     bool offscreen = false;
-    /// Samples a pixel, where the driver has them.
-    int antialiasing = 4;
 };
 
 /// The window and its graphics device. While it exists each frame ends by drawing the cameras and the overlays. Make it

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshEdges.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/scene/Time.h"
 
@@ -11,6 +12,8 @@
 
 namespace brisklane::engine {
 namespace {
+
+constexpr RenderState EdgeState{.blend = BlendMode::Alpha, .depthWrite = false};
 
 struct DefaultTextures {
     Texture white{Picture(1, 1, {255, 255, 255, 255})};
@@ -61,7 +64,7 @@ const Texture* TextureOf(const DrawCall& call, PropertyId id) {
 }
 
 Shader::Variant VariantOf(const Shader& shader, const DrawCall& call) {
-    Shader::Variant variant{.skinned = !call.bones.empty()};
+    Shader::Variant variant{.skinned = !call.bones.empty(), .drawsEdges = call.edges != nullptr};
     for (size_t index = 0; const auto& property : shader.Textures()) {
         if (property.selectsVariant && TextureOf(call, property.id))
             variant.setTextures |= 1u << index;
@@ -100,6 +103,7 @@ void DrawContext::SetView(const Camera& camera) {
     const Transform& transform = camera.GetTransform();
     viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     cameraPosition = transform.Position();
+    isOrthographic = camera.orthographic;
     cameraForward = transform.Forward();
     lightDirection = transform.Rotation() * Normalized(camera.lightDirection);
     lightColor = camera.lightColor;
@@ -110,6 +114,7 @@ void DrawContext::SetPixelView() {
     constexpr float Depth = 10000;
     viewProjection = glm::ortho(0.0f, targetSize.x, 0.0f, targetSize.y, -Depth, Depth);
     cameraForward = Axis::Forward;
+    isOrthographic = true;
 }
 
 void DrawContext::Clear(std::optional<Color> color, bool depth) {
@@ -121,15 +126,25 @@ void DrawContext::Clear(std::optional<Color> color, bool depth) {
 }
 
 void DrawContext::Draw(const DrawCall& call) const {
+    std::span<const std::uint32_t> lines;
+    if (call.edges) {
+        lines = call.edges->Visible(call, isOrthographic ? Vector4(-cameraForward, 0) : Vector4(cameraPosition, 1));
+        if (lines.empty())
+            return;
+    }
+
     const Shader& shader = *call.material->GetShader();
     const ShaderProgram* program = shader.Program(VariantOf(shader, call));
     if (!program)
         return;
     glUseProgram(program->program.Name());
-    SetState(shader.State(), call);
+    SetState(call.edges ? EdgeState : shader.State(), call);
     SetEngineUniforms(*program, call);
     SetProperties(shader, *program, call);
-    call.geometry->Draw(call.firstIndex, call.indexCount);
+    if (call.edges)
+        call.edges->GetGeometry().DrawLines(lines);
+    else
+        call.geometry->Draw(call.firstIndex, call.indexCount);
 }
 
 void DrawContext::SetEngineUniforms(const ShaderProgram& program, const DrawCall& call) const {

@@ -24,6 +24,7 @@ private:
     Vector2 targetSize;
     Matrix4 viewProjection;
     Vector3 cameraPosition;
+    bool isOrthographic = true;
     Vector3 cameraForward = Axis::Forward;
     Vector3 lightDirection = -Axis::Forward;
     Color lightColor = Color::Black();

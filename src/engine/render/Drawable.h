@@ -7,6 +7,7 @@
 namespace brisklane::engine {
 
 class Camera;
+class MeshEdges;
 
 /// One run of triangles. What it points to must last until the pass has been drawn, which follows its last `Submit`.
 struct DrawCall {
@@ -20,6 +21,8 @@ struct DrawCall {
     Matrix4 model;
     /// The top three rows of each bone's matrix into the world.
     std::span<const glm::mat3x4> bones;
+    /// With these the call draws soft lines over the edges that show, in place of the triangles.
+    MeshEdges* edges = nullptr;
     /// In pixels of the target.
     std::optional<PixelRect> scissor;
 

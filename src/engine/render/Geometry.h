@@ -37,6 +37,8 @@ public:
 
     /// For the renderer.
     void Draw(int firstIndex, int indexCount) const;
+    /// Two pixels wide, between pairs of its vertices. These indices replace the uploaded ones.
+    void DrawLines(std::span<const std::uint32_t> indices) const;
 
 private:
     void UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Global.h"
 #include "engine/render/GlbReader.h"
+#include "engine/render/MeshEdges.h"
 
 #include <algorithm>
 
@@ -83,6 +84,7 @@ void Mesh::SetData(MeshData value) {
     CheckMesh(value);
     data = std::move(value);
     geometry.reset();
+    edges.assign(data.parts.size(), nullptr);
 
     Vector3 least = data.positions.empty() ? Vector3() : data.positions.front();
     Vector3 most = least;
@@ -91,6 +93,12 @@ void Mesh::SetData(MeshData value) {
         most = glm::max(most, position);
     }
     center = (least + most) / 2.0f;
+}
+
+MeshEdges& Mesh::EdgesOf(size_t part) const {
+    if (!edges.at(part))
+        edges[part] = std::make_shared<MeshEdges>(data, data.parts[part]);
+    return *edges[part];
 }
 
 const Geometry& Mesh::GetGeometry() const {

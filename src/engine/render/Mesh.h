@@ -8,6 +8,8 @@
 
 namespace brisklane::engine {
 
+class MeshEdges;
+
 /// A run of indices that is drawn with one material.
 struct MeshPart {
     int firstIndex = 0;
@@ -62,11 +64,14 @@ public:
 
     /// Needs a display.
     [[nodiscard]] const Geometry& GetGeometry() const;
+    /// Found at the first call.
+    [[nodiscard]] MeshEdges& EdgesOf(size_t part) const;
 
 private:
     MeshData data;
     Vector3 center;
     mutable std::optional<Geometry> geometry;
+    mutable std::vector<std::shared_ptr<MeshEdges>> edges;
 };
 
 } // namespace brisklane::engine

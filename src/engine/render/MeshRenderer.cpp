@@ -24,12 +24,17 @@ void MeshRenderer::SubmitParts(RenderPass& pass, std::span<const glm::mat3x4> bo
     if (!mesh)
         return;
     for (size_t index = 0; const MeshPart& part : mesh->Data().parts) {
-        DrawCall call = MakeCall(mesh->GetGeometry(), index++);
+        DrawCall call = MakeCall(mesh->GetGeometry(), index);
         call.firstIndex = part.firstIndex;
         call.indexCount = part.indexCount;
         call.bones = bones;
         call.center = GetTransform().TransformPoint(mesh->Center());
         pass.Add(call);
+        if (call.material->GetShader()->State().blend == BlendMode::Off) {
+            call.edges = &mesh->EdgesOf(index);
+            pass.Add(call);
+        }
+        ++index;
     }
 }
 

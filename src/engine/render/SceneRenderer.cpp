@@ -20,7 +20,7 @@ void RenderPass::Add(const DrawCall& call) {
     const float distance = glm::dot(call.center, viewDirection);
     if (call.indexCount == 0 || std::isnan(distance) || (call.scissor && call.scissor->IsEmpty()))
         return;
-    const int queue = call.material->Queue();
+    const int queue = call.edges ? std::max(call.material->Queue(), EdgeQueue) : call.material->Queue();
     if (queue < FirstTransparentQueue)
         entries.push_back({call, {false, 0, 0, queue, distance, entries.size()}});
     else

@@ -182,7 +182,9 @@ const ShaderProgram* Shader::Program(Variant variant) const {
 
     auto& program = programs[variant];
     try {
-        program = std::make_unique<ShaderProgram>(*this, source + ReadSource("Shaders/Prelude.glsl") + text);
+        source += ReadSource("Shaders/Prelude.glsl");
+        source += variant.drawsEdges ? "#define main Shade\n" + text + ReadSource("Shaders/Edges.glsl") : text;
+        program = std::make_unique<ShaderProgram>(*this, source);
     } catch (const ContentError& error) {
         throw ContentError(fmt::format("{}.shader: {}", Name(), error.what()));
     }

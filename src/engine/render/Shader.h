@@ -9,6 +9,8 @@ class ShaderProgram;
 enum class BlendMode { Off, Alpha, Premultiplied, Additive, Multiply, Max };
 enum class CullMode { Back, Front, Off };
 
+/// The soft edges of opaque meshes are drawn here: over the shadows, and under the particles.
+inline constexpr int EdgeQueue = 2950;
 /// Queues from here on are drawn back to front, after the opaque ones.
 inline constexpr int FirstTransparentQueue = 2500;
 
@@ -39,6 +41,8 @@ public:
     };
     struct Variant {
         bool skinned = false;
+        /// For the lines of `MeshEdges`.
+        bool drawsEdges = false;
         /// Bit n stands for `Textures()[n]`.
         std::uint32_t setTextures = 0;
 

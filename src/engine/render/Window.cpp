@@ -55,15 +55,13 @@ void FitOnDesktop(DisplayOptions& options) {
     options.height = fitted.y;
 }
 
-void RequestSurface(int samples) {
+void RequestSurface() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
 
 /// A graphics driver frees little when it is unloaded, so each new window would leak what the last one's had made.
@@ -123,15 +121,9 @@ void Window::StartVideo() {
 void Window::Open(DisplayOptions options) {
     if (!offscreen)
         FitOnDesktop(options);
-    for (const int samples : {options.antialiasing, 0}) {
-        RequestSurface(samples);
-        window = CreateSystemWindow(options.width, options.height);
-        context = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (context)
-            break;
-        if (window)
-            SDL_DestroyWindow(std::exchange(window, nullptr));
-    }
+    RequestSurface();
+    window = CreateSystemWindow(options.width, options.height);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context)
         throw DisplayError(
             fmt::format("The game needs OpenGL ES 3.0, which this display does not offer ({}).", SDL_GetError()));
