@@ -5,7 +5,7 @@ namespace brisklane::tools {
 std::span<const BenchStep> Areas() {
     static constexpr BenchStep areas[] = {
         {"core", MeasureCore}, {"rendering", MeasureRendering}, {"mask", MeasureMask},
-        {"game", MeasureGame}, {"growth", MeasureGrowth},
+        {"game", MeasureGame}, {"growth", MeasureGrowth}, {"minimised", MeasureMinimised},
     };
     return areas;
 }
@@ -15,6 +15,7 @@ std::span<const BenchStep> Probes() {
         {"first-frame", ProbeFirstFrame},
         {"splash", ProbeSplash},
         {"level", ProbeLevel},
+        {"minimised", ProbeMinimised},
     };
     return probes;
 }

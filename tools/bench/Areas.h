@@ -26,4 +26,7 @@ void MeasureGrowth(Bench& bench);
 void ProbeSplash(Bench& bench);
 void ProbeLevel(Bench& bench);
 
+void MeasureMinimised(Bench& bench);
+void ProbeMinimised(Bench& bench);
+
 } // namespace brisklane::tools

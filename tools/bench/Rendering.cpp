@@ -49,7 +49,7 @@ void MeasureRendering(Bench& bench) {
         display.WaitUntilDrawn();
     };
     SceneObject::Create("Camera").AddComponent<Camera>();
-    bench.Report("empty antialiased frame", TimeRuns(Frames, frame).Median(), bench.ReferenceFrame());
+    bench.Report("empty frame", TimeRuns(Frames, frame).Median(), bench.ReferenceFrame());
     AddProps();
     bench.Report("frame with a model and steam", TimeRuns(Frames, frame).Median(), bench.ReferenceFrame());
     bench.ReportPlain("heap allocations in that frame", static_cast<double>(CountAllocations(frame)), "", 0);
