@@ -9,7 +9,7 @@ void main() {
     vEdge = vec3((gl_Position.xy + gl_Position.w) * 0.5 * uTargetSize, gl_Position.w);
 
     // Lifted off the surfaces that meet there, in depth alone.
-    const float LiftInPixels = 1.5;
+    const float LiftInPixels = 0.8;
     float pixel = 2.0 * gl_Position.w / (uTargetSize.y * length(transpose(uViewProjection)[1].xyz));
     vec4 lifted = gl_Position - uViewProjection * vec4(uCameraForward * (LiftInPixels * pixel), 0);
     gl_Position.z = lifted.z / lifted.w * gl_Position.w;

@@ -80,7 +80,7 @@ MeshEdges::MeshEdges(const MeshData& data, MeshPart part) {
         }
     }
     SetPlanes(data.positions);
-    isFront.resize(triangles.size());
+    heights.resize(triangles.size());
 
     MeshData extended = data;
     extended.indices = {};
@@ -114,14 +114,14 @@ void MeshEdges::AddSides(const MeshData& data, std::span<const Triangle> welded)
         if (i + 1 == sides.size() || sides[i + 1].ends != side.ends) {
             // A skinned sheet is cut out by its shader, well inside its border.
             if (data.bones.empty())
-                edges.push_back({side.from, side.to, side.face, side.face, WithFace});
+                edges.push_back({side.from, side.to, side.face, side.face, FaceFlatter});
             continue;
         }
         const Side& other = sides[++i];
         const bool isSmooth = LookAlike(data, side.from, other.from) && LookAlike(data, side.to, other.to);
-        edges.push_back({side.from, side.to, side.face, other.face, isSmooth ? OnOutline : WithFace});
+        edges.push_back({side.from, side.to, side.face, other.face, FaceAlone | (isSmooth ? NeighbourAlone : FaceSteeper)});
         if (!isSmooth)
-            edges.push_back({other.from, other.to, other.face, side.face, WithFaceAlone});
+            edges.push_back({other.from, other.to, other.face, side.face, FaceAlone | FaceSteeper});
     }
 }
 
@@ -130,14 +130,15 @@ void MeshEdges::AddCrossings(MeshData& data, std::span<const Triangle> welded) {
         const auto [a, b, c] = triangles[face];
         return glm::mat3(data.positions[a], data.positions[b], data.positions[c]);
     };
+    const auto areJoined = [&](std::uint32_t face, std::uint32_t other) {
+        return std::ranges::find_first_of(welded[face], welded[other]) != welded[face].end();
+    };
     const auto addCrossing = [&](std::uint32_t face, std::uint32_t other) {
-        if (std::ranges::find_first_of(welded[face], welded[other]) != welded[face].end())
-            return;
         const Vector3 line = glm::cross(Vector3(planes[face]), Vector3(planes[other]));
         const auto own = CutBy(planes[other], cornersOf(face), line);
         const auto others = own ? CutBy(planes[face], cornersOf(other), line) : std::nullopt;
         if (!others)
-            return;
+            return false;
         const auto [first, last] = *own;
         const float start = std::max(first.along, others->front().along);
         const float end = std::min(last.along, others->back().along);
@@ -145,8 +146,10 @@ void MeshEdges::AddCrossings(MeshData& data, std::span<const Triangle> welded) {
             return AddVertex(data, triangles[face],
                              glm::mix(first.weights, last.weights, (along - first.along) / (last.along - first.along)));
         };
-        if (end - start > 1e-4f * glm::length(line))
-            edges.push_back({addEnd(start), addEnd(end), face, other, WithBoth});
+        if (end - start <= 1e-4f * glm::length(line))
+            return false;
+        edges.push_back({addEnd(start), addEnd(end), face, other, FaceSteeper});
+        return true;
     };
 
     struct Box {
@@ -162,14 +165,16 @@ void MeshEdges::AddCrossings(MeshData& data, std::span<const Triangle> welded) {
     for (auto a = boxes.begin(); a != boxes.end(); ++a)
         for (auto b = a + 1; b != boxes.end() && b->least.x < a->most.x; ++b)
             if (std::max(std::max(b->least.y - a->most.y, a->least.y - b->most.y),
-                         std::max(b->least.z - a->most.z, a->least.z - b->most.z)) < 0)
-                addCrossing(a->face, b->face);
+                         std::max(b->least.z - a->most.z, a->least.z - b->most.z)) < 0 &&
+                !areJoined(a->face, b->face) && addCrossing(a->face, b->face))
+                addCrossing(b->face, a->face);
 }
 
 void MeshEdges::SetPlanes(std::span<const Vector3> positions) {
     planes.clear();
     for (const auto [a, b, c] : triangles) {
-        const Vector3 normal = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+        // Scaled, or a small triangle's would be taken for zero.
+        const Vector3 normal = Normalized(glm::cross(positions[b] - positions[a], positions[c] - positions[a]) * 1e6f);
         planes.emplace_back(normal, -glm::dot(normal, positions[a]));
     }
 }
@@ -194,13 +199,15 @@ std::span<const std::uint32_t> MeshEdges::Visible(const DrawCall& call, Vector4 
     }
 
     for (size_t face = 0; face < planes.size(); ++face)
-        isFront[face] = glm::dot(planes[face], eye) > 0;
+        heights[face] = glm::dot(planes[face], eye);
     visible.clear();
-    for (const Edge& edge : edges)
-        if (edge.showing >> (isFront[edge.face] + 2 * isFront[edge.neighbour]) & 1) {
+    for (const Edge& edge : edges) {
+        const float own = heights[edge.face], other = heights[edge.neighbour];
+        if (edge.showing >> ((own > 0) + 2 * (other > 0) + (own > 0 && own < other)) & 1) {
             visible.push_back(edge.from);
             visible.push_back(edge.to);
         }
+    }
     return visible;
 }
 

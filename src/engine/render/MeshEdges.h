@@ -19,13 +19,14 @@ public:
 private:
     using Triangle = std::array<std::uint32_t, 3>;
 
-    /// Bit n says whether it shows when n is `isFront[face] + 2 * isFront[neighbour]`.
-    enum Showing : std::uint8_t { OnOutline = 0b0110, WithFace = 0b1010, WithFaceAlone = 0b0010, WithBoth = 0b1000 };
+    /// The cases in which an edge shows, by which of its two faces are turned to the eye. Where both are, the line takes
+    /// the colour of the steeper one, since it would sink into that.
+    enum Showing : std::uint8_t { FaceAlone = 1 << 1, NeighbourAlone = 1 << 2, FaceFlatter = 1 << 3, FaceSteeper = 1 << 4 };
 
     struct Edge {
         std::uint32_t from, to;
         std::uint32_t face, neighbour;
-        Showing showing;
+        int showing;
     };
 
     void AddSides(const MeshData& data, std::span<const Triangle> welded);
@@ -40,7 +41,8 @@ private:
     std::vector<Edge> edges;
 
     std::vector<Vector3> posed;
-    std::vector<std::uint8_t> isFront;
+    /// Of the eye, over each plane.
+    std::vector<float> heights;
     std::vector<std::uint32_t> visible;
     std::optional<Vector4> visibleFrom;
 };

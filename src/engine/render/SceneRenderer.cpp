@@ -4,6 +4,8 @@
 #include "engine/input/Screen.h"
 #include "engine/render/DrawContext.h"
 
+#include <GLES3/gl3.h>
+
 namespace brisklane::engine {
 
 void Drawable::OnEnable() {
@@ -66,8 +68,14 @@ void SceneRenderer::DrawPass(DrawContext& context, CameraClear clear, Color back
     context.Clear(clear == CameraClear::Color ? std::optional(background) : std::nullopt, usesDepth && isDepthStale);
     isDepthStale &= !usesDepth;
 
-    for (const auto& entry : pass.entries)
-        Guarded([&] { context.Draw(entry.call); });
+    const auto draw = [&](const RenderPass::Entry& entry) { Guarded([&] { context.Draw(entry.call); }); };
+    const auto firstTransparent =
+        std::ranges::find_if(pass.entries, [](const RenderPass::Entry& entry) { return std::get<bool>(entry.order); });
+    std::for_each(pass.entries.begin(), firstTransparent, draw);
+    // A software rasteriser fills those in on its own threads, while this one prepares the rest.
+    if (firstTransparent != pass.entries.begin() && !getenv("SP_NOFLUSH"))
+        glFlush();
+    std::for_each(firstTransparent, pass.entries.end(), draw);
 }
 
 } // namespace brisklane::engine

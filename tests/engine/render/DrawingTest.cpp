@@ -87,9 +87,21 @@ TEST_F(DrawingTest, ACamerasConversionsAgreeWithWhatItDrawsAtAnySize) {
     }
 }
 
-TEST_F(DrawingTest, EdgesAreAntialiased) {
-    AddSquare(Red, 0).size = {2.1f, 2};
-    EXPECT_THAT(SeenAt(1.05f, 0), IsNear({0.5f, 0, 0}));
+TEST_F(DrawingTest, OutlinesAndCrossingsOfMeshesAreAntialiased) {
+    // A red square, and a wider blue one that comes through it at x = 0.1. A pixel is 0.1 wide.
+    const Vector4 red(1, 0, 0, 1), blue(0, 0, 1, 1);
+    auto& model = SceneObject::Create("Model").AddComponent<MeshRenderer>();
+    model.SetSharedMaterial(Resources::Require<Material>("Materials/Unlit"));
+    model.mesh = std::make_shared<Mesh>(MeshData{
+        .positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-0.9f, -2, 1}, {-0.9f, 2, 1}, {1.1f, 2, -1}, {1.1f, -2, -1}},
+        .colors = {red, red, red, red, blue, blue, blue, blue},
+        .indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}});
+
+    EXPECT_THAT(SeenAt(-1.15f, 0), IsNear({0, 0, 0}));
+    EXPECT_THAT(SeenAt(-1.05f, 0), IsNear({0.5f, 0, 0}));
+    EXPECT_THAT(SeenAt(-0.05f, 0), IsNear({1, 0, 0}));
+    EXPECT_THAT(SeenAt(0.05f, 0), IsNear({0.5f, 0, 0.5f}));
+    EXPECT_THAT(SeenAt(0.15f, 0), IsNear({0, 0, 1}));
 }
 
 TEST_F(DrawingTest, OwnMaterialsAndPropertyBlocksAffectOneRenderer) {
