@@ -2,6 +2,7 @@
 
 #include "core/graphics/TextureManager.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/ui/UiTweens.h"
 
 namespace brisklane::game {
@@ -30,6 +31,22 @@ void LoaderScreen::Hide() {
 
 void LoaderScreen::ShowFailure() {
     failureMessage->SetActive(true);
+}
+
+void LoaderScreen::OnStart() {
+    // The splash need not wait for the shaders and pictures of what it hides. They are made behind it, a frame later.
+    if (!IsShowing())
+        return;
+    for (Camera* camera : Camera::All())
+        blindedCameras.emplace_back(camera, std::exchange(camera->cullingMask, {}));
+    FrameLoop::On(FramePhase::Render).Subscribe(this, &LoaderScreen::RestoreCameras);
+}
+
+void LoaderScreen::RestoreCameras() {
+    FrameLoop::On(FramePhase::Render).Unsubscribe(this, &LoaderScreen::RestoreCameras);
+    for (const auto& [camera, cullingMask] : std::exchange(blindedCameras, {}))
+        if (camera)
+            camera->cullingMask = cullingMask;
 }
 
 void LoaderScreen::OnUpdate() {

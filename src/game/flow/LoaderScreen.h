@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/Canvas.h"
 
@@ -22,6 +23,8 @@ public:
     [[nodiscard]] bool HasFailed() const { return failureMessage->IsActiveSelf(); }
 
 private:
+    void OnStart() override;
+    void RestoreCameras();
     void OnUpdate() override;
     void OnDestroy() override;
     void CoverScreen();
@@ -33,6 +36,7 @@ private:
     Handle<SceneObject> failureMessage;
     float fadeDuration = 0;
     AnimationCurve fadeCurve;
+    std::vector<std::pair<Handle<Camera>, LayerMask>> blindedCameras;
 };
 
 } // namespace brisklane::game
