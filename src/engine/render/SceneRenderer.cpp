@@ -73,7 +73,7 @@ void SceneRenderer::DrawPass(DrawContext& context, CameraClear clear, Color back
         std::ranges::find_if(pass.entries, [](const RenderPass::Entry& entry) { return std::get<bool>(entry.order); });
     std::for_each(pass.entries.begin(), firstTransparent, draw);
     // A software rasteriser fills those in on its own threads, while this one prepares the rest.
-    if (firstTransparent != pass.entries.begin() && !getenv("SP_NOFLUSH"))
+    if (firstTransparent != pass.entries.begin())
         glFlush();
     std::for_each(firstTransparent, pass.entries.end(), draw);
 }

@@ -57,6 +57,14 @@ void LevelBootstrap::ResetGameElements() {
     ResetToGameplay();
     ResetIronPosition();
     PrefetchGarments(module);
+    KeepOnlyGarments(module.levelSequence);
+}
+
+void LevelBootstrap::KeepOnlyGarments(const std::vector<WearType>& wears) {
+    for (const WearType wear : std::exchange(loadedWears, wears))
+        if (std::ranges::count(wears, wear) == 0)
+            Resources::Unload(Paths::Wear::Get(wear));
+    Resources::UnloadUnusedAssets();
 }
 
 void LevelBootstrap::SetTheme(const ThemeDef& themeDef) {

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] float FallTime() const { return fallTime; }
 
 private:
+    /// Their maps are most of what a level takes in memory.
+    void KeepOnlyGarments(const std::vector<WearType>& wears);
     void UaService_OnSettingsUpdated(const IUaService& sender);
     [[nodiscard]] const ThemeDef& ShownTheme(const IUaService& uaService) const;
     void ApplyBoardAndBackground(const IUaService& uaService);
@@ -65,6 +67,7 @@ private:
     ThemeDef activeThemeDef;
     IronType lastUsedIronType = IronType::None;
     Handle<SceneObject> iron;
+    std::vector<WearType> loadedWears;
 };
 
 } // namespace brisklane::game
