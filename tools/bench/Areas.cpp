@@ -5,7 +5,7 @@ namespace brisklane::tools {
 std::span<const BenchStep> Areas() {
     static constexpr BenchStep areas[] = {
         {"core", MeasureCore}, {"rendering", MeasureRendering}, {"mask", MeasureMask},
-        {"game", MeasureGame}, {"growth", MeasureGrowth}, {"minimised", MeasureMinimised},
+        {"game", MeasureGame}, {"growth", MeasureGrowth},       {"minimised", MeasureMinimised},
     };
     return areas;
 }

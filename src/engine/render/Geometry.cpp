@@ -50,7 +50,8 @@ void Geometry::Draw(int firstIndex, int indexCount) const {
 
 void Geometry::DrawLines(std::span<const std::uint32_t> indices) const {
     glBindVertexArray(vertexArray.Name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
     glLineWidth(2);
     glDrawElements(GL_LINES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
 }

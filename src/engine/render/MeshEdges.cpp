@@ -23,7 +23,9 @@ std::vector<std::uint32_t> Weld(std::span<const Vector3> positions) {
 }
 
 bool LookAlike(const MeshData& data, std::uint32_t a, std::uint32_t b) {
-    const auto isNear = [=](const auto& values) { return values.empty() || glm::distance(values[a], values[b]) < 0.1f; };
+    const auto isNear = [=](const auto& values) {
+        return values.empty() || glm::distance(values[a], values[b]) < 0.1f;
+    };
     return a == b || (isNear(data.normals) && isNear(data.colors));
 }
 
@@ -119,7 +121,8 @@ void MeshEdges::AddSides(const MeshData& data, std::span<const Triangle> welded)
         }
         const Side& other = sides[++i];
         const bool isSmooth = LookAlike(data, side.from, other.from) && LookAlike(data, side.to, other.to);
-        edges.push_back({side.from, side.to, side.face, other.face, FaceAlone | (isSmooth ? NeighbourAlone : FaceSteeper)});
+        edges.push_back(
+            {side.from, side.to, side.face, other.face, FaceAlone | (isSmooth ? NeighbourAlone : FaceSteeper)});
         if (!isSmooth)
             edges.push_back({other.from, other.to, other.face, side.face, FaceAlone | FaceSteeper});
     }

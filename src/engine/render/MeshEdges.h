@@ -19,9 +19,14 @@ public:
 private:
     using Triangle = std::array<std::uint32_t, 3>;
 
-    /// The cases in which an edge shows, by which of its two faces are turned to the eye. Where both are, the line takes
-    /// the colour of the steeper one, since it would sink into that.
-    enum Showing : std::uint8_t { FaceAlone = 1 << 1, NeighbourAlone = 1 << 2, FaceFlatter = 1 << 3, FaceSteeper = 1 << 4 };
+    /// The cases in which an edge shows, by which of its two faces are turned to the eye. Where both are, the line
+    /// takes the colour of the steeper one, since it would sink into that.
+    enum Showing : std::uint8_t {
+        FaceAlone = 1 << 1,
+        NeighbourAlone = 1 << 2,
+        FaceFlatter = 1 << 3,
+        FaceSteeper = 1 << 4
+    };
 
     struct Edge {
         std::uint32_t from, to;

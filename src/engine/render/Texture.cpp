@@ -159,14 +159,26 @@ void Texture::Bind() const {
         return;
     }
 
+    const auto send = [this](const void* texels) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, unsent.x, unsent.y, unsent.width, unsent.height,
+                        format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        static_cast<const std::uint8_t*>(texels) + OffsetOf(unsent.x, unsent.y));
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    };
+    const auto sendPicture = [&](const Picture& picture) {
+        if (picture.width != width || picture.height != height)
+            throw ContentError(file.string() + ": its size has changed since it was loaded");
+        send(picture.texels.data());
+    };
     const bool isBacked = bytes.empty() || !file.empty();
-    RestoreBytes();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, unsent.x, unsent.y, unsent.width, unsent.height,
-                    format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                    &bytes[OffsetOf(unsent.x, unsent.y)]);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (bytes.empty() && !file.empty()) {
+        prefetched.valid() ? sendPicture(prefetched.get()) : sendPicture(DecodeFile(file));
+    } else {
+        RestoreBytes();
+        send(bytes.data());
+    }
     if (sampling.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     unsent = {};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Camera.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace brisklane::game {

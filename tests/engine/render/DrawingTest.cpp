@@ -92,10 +92,16 @@ TEST_F(DrawingTest, OutlinesAndCrossingsOfMeshesAreAntialiased) {
     const Vector4 red(1, 0, 0, 1), blue(0, 0, 1, 1);
     auto& model = SceneObject::Create("Model").AddComponent<MeshRenderer>();
     model.SetSharedMaterial(Resources::Require<Material>("Materials/Unlit"));
-    model.mesh = std::make_shared<Mesh>(MeshData{
-        .positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-0.9f, -2, 1}, {-0.9f, 2, 1}, {1.1f, 2, -1}, {1.1f, -2, -1}},
-        .colors = {red, red, red, red, blue, blue, blue, blue},
-        .indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}});
+    model.mesh = std::make_shared<Mesh>(MeshData{.positions = {{-1, -1, 0},
+                                                               {-1, 1, 0},
+                                                               {1, 1, 0},
+                                                               {1, -1, 0},
+                                                               {-0.9f, -2, 1},
+                                                               {-0.9f, 2, 1},
+                                                               {1.1f, 2, -1},
+                                                               {1.1f, -2, -1}},
+                                                 .colors = {red, red, red, red, blue, blue, blue, blue},
+                                                 .indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}});
 
     EXPECT_THAT(SeenAt(-1.15f, 0), IsNear({0, 0, 0}));
     EXPECT_THAT(SeenAt(-1.05f, 0), IsNear({0.5f, 0, 0}));

@@ -129,7 +129,8 @@ TEST_F(TextureTest, EveryShippedShaderCompilesWithAndWithoutSkinAndTextures) {
             continue;
         const auto shader =
             Resources::Require<Shader>(entry.path().lexically_relative(root).replace_extension().string());
-        for (const Shader::Variant variant : std::initializer_list<Shader::Variant>{{false, false, 0}, {false, false, ~0u}, {true, false, 0}, {true, false, ~0u}, {true, true, ~0u}})
+        for (const Shader::Variant variant : std::initializer_list<Shader::Variant>{
+                 {false, false, 0}, {false, false, ~0u}, {true, false, 0}, {true, false, ~0u}, {true, true, ~0u}})
             compiled += shader->Program(variant) != nullptr;
     }
     EXPECT_GE(compiled, 20);
