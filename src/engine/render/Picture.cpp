@@ -73,11 +73,11 @@ Picture Picture::Decode(std::string_view bytes) {
         throw FormatError("it is neither a PNG nor a JPEG picture");
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const Surface decoded(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), SDL_FreeSurface);
-    if (decoded && std::max(decoded->w, decoded->h) > MaxSide)
+    Surface surface(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), SDL_FreeSurface);
+    if (surface && std::max(surface->w, surface->h) > MaxSide)
         throw FormatError("the picture is too large");
-    const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                          SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         throw FormatError(std::string("the picture cannot be decoded: ") + IMG_GetError());
 
