@@ -20,5 +20,5 @@ void main() {
 
 #pragma fragment
 void main() {
-    fragColor = vec4(mix(_Color.rgb, _PrintColor.rgb, texture(_MainTex, fract(vUv)).a) * clamp(vLight, 0.55, 1.08), 1);
+    fragColor = vec4(mix(_Color.rgb, _PrintColor.rgb, texture(_MainTex, fract(vUv)).a) * clamp(vLight, 0.72, 1.08), 1);
 }
