@@ -1,5 +1,6 @@
 #include "tools/pilot/Pilot.h"
 
+#include "base/Clock.h"
 #include "core/services/Services.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +27,9 @@ constexpr int FramesBetweenTaps = 12;
 /// A video that is closed sooner gives no reward.
 constexpr int RewardedVideoFrames = 16 * FramesPerSecond;
 constexpr int MaxLossesPerWin = 3;
+constexpr int MovesPerInterruption = 8;
+/// From a glance at another application to a weekend, so that sessions end and caches expire.
+constexpr std::array SecondsInBackground{1, 40, 20 * 60, 3 * 24 * 60 * 60};
 
 /// The buttons with which it gets on, by their screens' fields, in order of preference.
 constexpr std::array WaysOn{"closePopupButton", "okButton",       "retryButton", "closeButton",
@@ -98,7 +102,11 @@ void Pilot::Lose(LossKind kind) {
 
 void Pilot::PlayRandomly(int frames) {
     const auto anywhere = [&] { return Vector2(random.Value(), random.Value()) * Screen::Size(); };
+    desktop::NetworkStandIn& network = application.GetPhone().network;
+    const NetworkReachability firstNetwork = network.Reachability();
     for (const std::int64_t end = record.frames + frames; record.frames < end;) {
+        if (random.Range(0, MovesPerInterruption) == 0)
+            Interrupt();
         const int kind = random.Range(0, 10);
         const auto buttons = kind < 2 ? Scene::Current().FindComponents<Button>() : std::vector<Button*>();
         if (!buttons.empty()) {
@@ -117,6 +125,9 @@ void Pilot::PlayRandomly(int frames) {
         }
         Step(random.Range(1, 8));
     }
+    Application::SetFocused(true);
+    if (network.Reachability() != firstNetwork)
+        network.SetReachability(firstNetwork);
     finger.Lift();
     Step();
 }
@@ -158,6 +169,25 @@ bool Pilot::TryTap(const SceneObject& control) {
     if (point)
         Tap(*point);
     return point.has_value();
+}
+
+void Pilot::Interrupt() {
+    using enum NetworkReachability;
+    const auto anyOf = [&](const auto& choices) { return choices[random.Range(0, static_cast<int>(choices.size()))]; };
+    switch (random.Range(0, 3)) {
+    case 0:
+        application.GetPhone().network.SetReachability(
+            anyOf(std::array{NotReachable, ReachableViaCarrier, ReachableViaLocalNetwork}));
+        break;
+    case 1: Application::SetFocused(!Application::IsFocused()); break;
+    default:
+        // No frame runs in the background.
+        Application::SetFocused(false);
+        Application::SetPaused(true);
+        Clock::Advance(anyOf(SecondsInBackground));
+        Application::SetPaused(false);
+        Application::SetFocused(true);
+    }
 }
 
 void Pilot::Act() {

@@ -55,6 +55,8 @@ public:
     /// Wins the levels that offer no way to lose like that.
     void Lose(LossKind kind);
 
+    /// Taps and drags anywhere, while the application loses the focus, goes to the background and changes networks. It
+    /// ends in the foreground, on the network on which it began.
     void PlayRandomly(int frames);
     /// Plays to win until the condition holds, and leaves the finger where it is.
     void PlayUntil(const std::function<bool()>& isDone, std::string_view goal);
@@ -67,6 +69,7 @@ public:
     [[nodiscard]] IronHand& Hand() { return hand; }
 
 private:
+    void Interrupt();
     void Act();
     [[nodiscard]] bool AnswerDialog();
     void WorkScreens();
