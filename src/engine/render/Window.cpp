@@ -246,3 +246,10 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
     return "leak:swrast_dri.so\n";
 }
 #endif
+
+#ifdef __SANITIZE_THREAD__
+/// The rasteriser is not instrumented, so the atomics that order its own threads cannot be seen.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\n";
+}
+#endif
