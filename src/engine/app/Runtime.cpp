@@ -10,7 +10,6 @@
 #include "engine/scene/Time.h"
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -27,13 +26,6 @@ struct LayerSettings final : Asset {
 
     static void Describe(TypeBuilder<LayerSettings>& type) { type.Field("names", &LayerSettings::names, Required()); }
 };
-
-/// Left to itself the allocator soon serves pictures from the heap, where each one that is freed leaves a hole.
-void ReturnLargeBlocksToSystem() {
-    mallopt(M_MMAP_THRESHOLD, 1000 << 10);
-    // Below this, what a software rasteriser takes and frees in every frame would go to and fro.
-    mallopt(M_TRIM_THRESHOLD, 8 << 20);
-}
 
 void HeedSignals() {
     if (quitSignalled.exchange(false))
@@ -75,7 +67,6 @@ private:
 
 Runtime::Runtime(const RuntimeOptions& options) : folderLock(std::make_unique<FolderLock>(options.dataFolder)) {
     MainThread::Adopt();
-    ReturnLargeBlocksToSystem();
     if (options.virtualClock)
         Clock::UseVirtual(DateTime::FromCivil(2025, 6, 2, 12));
     if (options.quitOnSignals)
