@@ -3,7 +3,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "game/audio/SoundsService.h"
-#include "game/flow/ServicesHub.h"
 #include "game/ironing/IroningCloth.h"
 
 namespace brisklane::game {
@@ -25,12 +24,12 @@ void StopIfStill(Sound* sound, std::string_view key) {
 void SoundShining::OnGameStateChanged(GameStateType state) {
     StopIfStill(std::exchange(shine, nullptr), AudioKeys::Level::Shining);
     if (state == GameStateType::WearPack)
-        shine = ServicesHub::Instance().SoundsService().PlaySound(AudioKeys::Level::Shining);
+        shine = PlaySound(AudioKeys::Level::Shining);
 }
 
 void IronMoveSound::OnCreate() {
     ironingCloth = Owner().RequireComponent<IroningCloth>();
-    ironMoveSound = ServicesHub::Instance().SoundsService().PlaySound(AudioKeys::Iron::Move);
+    ironMoveSound = PlaySound(AudioKeys::Iron::Move);
     ironMoveSound->SetVolume(0, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/Paths.h"
 #include "game/data/PrefsService.h"
 #include "game/flow/GameController.h"
+#include "game/flow/ServicesHub.h"
 
 namespace brisklane::game {
 
@@ -130,6 +131,10 @@ void SoundsServiceImpl::PauseSoundsCategory(SoundCategoryType type, bool isPause
 
 void SoundsServiceImpl::TempMute(bool isMute) {
     ForEachSound([&](Sound& sound) { sound.Mute(isMute); });
+}
+
+Sound& PlaySound(std::string_view soundKey) {
+    return ServicesHub::Instance().SoundsService().PlaySound(soundKey);
 }
 
 } // namespace brisklane::game

@@ -61,4 +61,7 @@ private:
     std::atomic<bool> isAdShowing = false;
 };
 
+/// Plays it through the hub's sound service.
+Sound& PlaySound(std::string_view soundKey);
+
 } // namespace brisklane::game

@@ -32,10 +32,6 @@ void SetGameState(GameStateType state) {
     GameController::Instance().SetGameState(state);
 }
 
-void PlaySound(std::string_view key) {
-    ServicesHub::Instance().SoundsService().PlaySound(key);
-}
-
 Tween Flash(Cloth& cloth, float from, float to, float duration) {
     return Tweens::FromTo(cloth, from, to, duration, [materials = cloth.MeshMaterials()](float impact) {
         for (const auto& material : materials)

@@ -107,7 +107,7 @@ void Wardrobe::SetCurrentWearState(int value) {
         PutWearOnWardrobe();
     } else {
         currentCloth->ClothAnimator().SwitchToNextState(value, {this, &Wardrobe::EndAnimation});
-        ServicesHub::Instance().SoundsService().PlaySound(AudioKeys::Cloth::GetSoundPathFlip());
+        PlaySound(AudioKeys::Cloth::GetSoundPathFlip());
     }
 }
 
@@ -127,7 +127,7 @@ void Wardrobe::ScaleInWear() {
     Tweens::Scale(pose, scale, PopDuration).OnComplete(this, &Wardrobe::EndAnimation);
 
     ServicesHub::Instance().ScreenService().ShowScreen(GuiElementType::FoldThings);
-    ServicesHub::Instance().SoundsService().PlaySound(AudioKeys::Cloth::CompleteIn);
+    PlaySound(AudioKeys::Cloth::CompleteIn);
 }
 
 void Wardrobe::PutWearOnWardrobe() {
@@ -141,7 +141,7 @@ void Wardrobe::PutWearOnWardrobe() {
             particles->Stop();
         stars->Destroy(StarsLinger);
     }
-    ServicesHub::Instance().SoundsService().PlaySound(AudioKeys::Cloth::CompleteOut);
+    PlaySound(AudioKeys::Cloth::CompleteOut);
 }
 
 void Wardrobe::OnWearPacked() {

@@ -3,7 +3,6 @@
 #include "core/services/Services.h"
 #include "core/util/SceneExtensions.h"
 #include "engine/resources/Resources.h"
-#include "game/audio/SoundsService.h"
 #include "game/data/Paths.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelService.h"
@@ -20,10 +19,6 @@ core::IAdvertisingManager& RequireAdManager() {
     if (const auto adManager = core::Services::AdvertisingManager())
         return *adManager;
     throw NullReferenceError("The ad manager has not started.");
-}
-
-void PlaySound(std::string_view key) {
-    ServicesHub::Instance().SoundsService().PlaySound(key);
 }
 
 void ThrowConfetti(Transform& parent) {

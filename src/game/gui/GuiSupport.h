@@ -9,7 +9,6 @@ namespace brisklane::game {
 
 [[nodiscard]] core::IAdvertisingManager& RequireAdManager();
 
-void PlaySound(std::string_view key);
 /// Bursts in the middle of `parent`, and removes itself.
 void ThrowConfetti(Transform& parent);
 /// Calls back after the interstitial that follows a result, however it ends, or at once when there is none to show.

@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/AudioKeys.h"
+#include "game/audio/SoundsService.h"
 #include "game/data/DataHub.h"
 #include "game/data/ScalesData.h"
-#include "game/gui/GuiSupport.h"
 
 namespace brisklane::game {
 

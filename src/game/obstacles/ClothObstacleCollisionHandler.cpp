@@ -4,7 +4,6 @@
 #include "game/audio/SoundsService.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LayerManager.h"
-#include "game/flow/ServicesHub.h"
 #include "game/ironing/Cloth.h"
 #include "game/obstacles/ObstacleItem.h"
 
@@ -28,7 +27,7 @@ void ClothObstacleCollisionHandler::OnTriggerEnter(Collider& other) {
         return;
     OnClothSpoiled.Raise();
     body->Sleep();
-    ServicesHub::Instance().SoundsService().PlaySound(AudioKeys::Object::SpotOnTable);
+    PlaySound(AudioKeys::Object::SpotOnTable);
 }
 
 } // namespace brisklane::game

@@ -5,7 +5,6 @@
 #include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
 #include "game/flow/LayerManager.h"
-#include "game/flow/ServicesHub.h"
 
 namespace brisklane::game {
 namespace {
@@ -42,7 +41,7 @@ void ObstacleContactSound::OnCollisionEnter(Collider& other) {
     const auto key = SoundOf(obstacleType);
     if (!key || cooldownToSound > 0 || !LayerManager::Iron().Contains(other.Owner().Layer()))
         return;
-    ServicesHub::Instance().SoundsService().PlaySound(*key);
+    PlaySound(*key);
     cooldownToSound = MaxCooldownToSound;
 }
 
