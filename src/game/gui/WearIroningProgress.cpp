@@ -6,6 +6,11 @@
 #include "game/data/WearData.h"
 
 namespace brisklane::game {
+namespace {
+
+constexpr char ProgressText[] = "{0}%";
+
+} // namespace
 
 void WearElementProgress::Describe(TypeBuilder<WearElementProgress>& type) {
     type.Field("activeRoot", &WearElementProgress::activeRoot, Required())
@@ -44,7 +49,7 @@ void WearIroningProgress::InitializeWearCategoryIcons(std::span<const WearType> 
 
 void WearIroningProgress::SetIroningProgress(float progressPercent) {
     fillImage->SetFillAmount(progressPercent);
-    progressText->SetText(fmt::format("{}%", static_cast<int>(progressPercent * 100)));
+    progressText->SetText(fmt::format(ProgressText, static_cast<int>(progressPercent * 100)));
 }
 
 void WearIroningProgress::SelectNextCategoryWear() {
