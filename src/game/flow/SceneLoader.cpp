@@ -61,7 +61,7 @@ void SceneLoader::BindSettings() {
     abTest->SetTestData(std::make_shared<InGameAbTestData>(), advertisingAbTestData, crossPromoAbTestData,
                         moPubAbTestKeysData);
 
-    gameData = std::make_shared<AdvertisingNecessaryGameData>();
+    const auto gameData = std::make_shared<AdvertisingNecessaryGameData>();
     const auto advertising = std::make_shared<AdvertisingManagerSettings>();
     advertising->adServices = {std::make_shared<MoPubAdvertisingServiceImplementor>(moPubAbTestKeysData),
                                std::make_shared<CrossPromoAdvertisingServiceImplementor>(
@@ -78,13 +78,18 @@ void SceneLoader::BindSettings() {
 
 void SceneLoader::AdvertisingManager_OnInitialized() {
     const bool isRunning = Guarded([&] {
-        gameData->InitListeners();
+        RefreshAdvertisingNecessaryInfo();
         OnServicesInitialized().Raise();
     });
     if (isRunning)
         loaderScreen->Hide();
     else
         ReportFailure();
+}
+
+void SceneLoader::RefreshAdvertisingNecessaryInfo() {
+    dynamic_cast<AdvertisingNecessaryGameData&>(*Services::AdvertisingManagerSettings()->advertisingInfo)
+        .InitListeners();
 }
 
 void SceneLoader::Initialization_OnError(IRegisterable& /*registerable*/, InitializationStatus status) {

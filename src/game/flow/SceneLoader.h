@@ -8,7 +8,6 @@
 
 namespace brisklane::game {
 
-class AdvertisingNecessaryGameData;
 class LoaderScreen;
 
 /// The game's entry. Behind the splash it tells the modules how this game uses them, and runs their start-up queue.
@@ -25,6 +24,7 @@ private:
 
     void BindSettings();
     void AdvertisingManager_OnInitialized();
+    static void RefreshAdvertisingNecessaryInfo();
     void Initialization_OnError(core::IRegisterable& registerable, core::InitializationStatus status);
     void ReportFailure();
 
@@ -33,7 +33,6 @@ private:
     std::shared_ptr<ads::DefaultAdvertisingTestData> advertisingAbTestData =
         std::make_shared<ads::DefaultAdvertisingTestData>();
     std::shared_ptr<ads::MoPubAbTestKeysData> moPubAbTestKeysData = std::make_shared<ads::MoPubAbTestKeysData>();
-    std::shared_ptr<AdvertisingNecessaryGameData> gameData;
 };
 
 } // namespace brisklane::game
