@@ -205,6 +205,19 @@ TEST_F(FlowTest, DeletedPersonalDataStopsTheGame) {
     EXPECT_THAT(Screens(), testing::Contains(GuiElementType::DataDeletedPopup));
 }
 
+TEST_F(FlowTest, PersonalDataDeletedBeforeTheStartStopsTheGameWithoutAnAdManager) {
+    StorePreferences(R"({"was_personal_data_deleted": 1, "module_index": 7})");
+    Launch();
+    StepSeconds(2);
+    EXPECT_FALSE(core::Services::AdvertisingManager());
+    EXPECT_EQ(State(), None);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(Screens(), ElementsAre(GuiElementType::DataDeletedPopup));
+    EXPECT_TRUE(Hub().SoundsService().IsMuteSounds());
+    EXPECT_EQ(Hub().PlayerDataService().ModuleIndex(), 0);
+    EXPECT_FALSE(Scene::Current().FindComponent<LoaderScreen>()->HasFailed());
+}
+
 TEST_F(FlowTest, AMinuteWithoutATouchBringsAnInterstitialAndATouchPutsItOff) {
     SetRemoteConfig(R"({"isNeedShowInactivityInterstitial": true, "minLevelForInterstitialShowing": 0})");
     StartToIroning();
