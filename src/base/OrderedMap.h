@@ -75,7 +75,8 @@ public:
     auto end() { return entries.end(); }
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
-    bool operator==(const OrderedMap&) const = default;
+    /// Not defaulted, which would need `V` complete: a JSON value holds a map of its own kind.
+    bool operator==(const OrderedMap& other) const { return entries == other.entries; }
 
 private:
     std::vector<value_type> entries;
