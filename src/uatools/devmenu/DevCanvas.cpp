@@ -32,16 +32,23 @@ void DevCanvas::ChangeDevMenuVisibility(bool isDevMenuVisible) {
 }
 
 void DevCanvas::OnCreate() {
-    buttonDevMenu->OnClick.Subscribe(this, [this] { ChangeDevMenuVisibility(true); });
-    devMenu->OnClose.Subscribe(this, [this] { ChangeDevMenuVisibility(false); });
-    BaseDevContent::OnChangeDebugButtonVisibility().Subscribe(this, [this](bool isVisible) {
-        if (isVisible)
-            buttonDevMenu->ShowImage();
-        else
-            buttonDevMenu->HideImage();
-    });
-    BaseDevContent::OnChangeMenuOpacity().Subscribe(devMenu.Get(), &devmenu::DevMenu::SetOpacity);
+    buttonDevMenu->OnClick.Subscribe(this, &DevCanvas::ButtonDevMenu_OnClick);
+    devMenu->OnClose.Subscribe(this, &DevCanvas::DevMenu_OnClose);
+    BaseDevContent::OnChangeDebugButtonVisibility().Subscribe(this,
+                                                              &DevCanvas::BaseDevContent_OnChangeDebugButtonVisibility);
+    BaseDevContent::OnChangeMenuOpacity().Subscribe(this, &DevCanvas::BaseDevContent_OnChangeMenuOpacity);
     EnsureEventSystem(*eventSystemTemplate, GetTransform());
+}
+
+void DevCanvas::BaseDevContent_OnChangeDebugButtonVisibility(bool isVisible) {
+    if (isVisible)
+        buttonDevMenu->ShowImage();
+    else
+        buttonDevMenu->HideImage();
+}
+
+void DevCanvas::BaseDevContent_OnChangeMenuOpacity(float value) {
+    devMenu->SetOpacity(value);
 }
 
 void DevCanvas::OnLateUpdate() {

@@ -63,6 +63,10 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void ButtonDevMenu_OnClick() { ChangeDevMenuVisibility(true); }
+    void DevMenu_OnClose() { ChangeDevMenuVisibility(false); }
+    void BaseDevContent_OnChangeDebugButtonVisibility(bool isVisible);
+    void BaseDevContent_OnChangeMenuOpacity(float value);
 
     Handle<DraggableButton> buttonDevMenu;
     Handle<devmenu::DevMenu> devMenu;
