@@ -32,6 +32,7 @@ void UICameraUtilsWidget::Init() {
     cameraSizeSlider->OnValueChanged.Subscribe(this, &UICameraUtilsWidget::OnCameraSizeChanged);
     cameraDistanceSlider->OnValueChanged.Subscribe(this, &UICameraUtilsWidget::OnCameraDistanceChanged);
     applyPresetButton->OnClick.Subscribe(this, &UICameraUtilsWidget::OnApplyPreset);
+    presetsDropdown->OnValueChanged.Subscribe(this, &UICameraUtilsWidget::OnPresetChanged);
     EnumerateCameraPresets();
     SetCameraControlsVisibility(false);
 }
@@ -63,7 +64,7 @@ void UICameraUtilsWidget::OnCameraChanged(int index) {
     originalPosition = selectedCamera->GetTransform().Position();
     SetCameraControlsVisibility(true);
     EnumerateCameraPresets();
-    UpdateCameraControls();
+    UpdateCameraControls(index);
 }
 
 void UICameraUtilsWidget::OnCameraSizeChanged(float value) {
@@ -81,9 +82,13 @@ void UICameraUtilsWidget::OnCameraDistanceChanged(float value) {
     transform.SetPosition(originalPosition + transform.Forward() * value);
 }
 
-void UICameraUtilsWidget::OnApplyPreset() {
-    if (const int index = presetsDropdown->Value(); selectedCamera && index < std::ssize(Presets()))
-        Presets()[index].ApplyTo(*selectedCamera);
+float UICameraUtilsWidget::GetCameraSize(int index) const {
+    return SizeOf(*cameras.at(index));
+}
+
+void UICameraUtilsWidget::ApplyPreset(int presetIndex) {
+    if (selectedCamera && presetIndex >= 0 && presetIndex < std::ssize(Presets()))
+        Presets()[presetIndex].ApplyTo(*selectedCamera);
 }
 
 void UICameraUtilsWidget::OnPresetSaved() {
@@ -99,6 +104,7 @@ void UICameraUtilsWidget::EnumerateCameraPresets() {
         names.push_back(preset.alias.empty() ? fmt::format("Preset #{}", names.size() + 1) : preset.alias);
     presetsDropdown->SetOptions(std::move(names));
     presetsDropdown->SetValueWithoutNotify(0);
+    selectedPreset = 0;
 }
 
 void UICameraUtilsWidget::SetCameraControlsVisibility(bool isVisible) {
@@ -106,8 +112,8 @@ void UICameraUtilsWidget::SetCameraControlsVisibility(bool isVisible) {
     presetControls->SetActive(isVisible);
 }
 
-void UICameraUtilsWidget::UpdateCameraControls() {
-    const float size = SizeOf(*selectedCamera);
+void UICameraUtilsWidget::UpdateCameraControls(int index) {
+    const float size = GetCameraSize(index);
     cameraSizeSlider->SetValueWithoutNotify(size);
     cameraSizeLabel->SetText(Format("{0:F1}", size));
     cameraDistanceSlider->SetValueWithoutNotify(0);

@@ -19,12 +19,16 @@ private:
     void OnCameraChanged(int index);
     void OnCameraSizeChanged(float value);
     void OnCameraDistanceChanged(float value);
-    void OnApplyPreset();
+    void OnPresetChanged(int index) { selectedPreset = index; }
+    void OnApplyPreset() { ApplyPreset(selectedPreset); }
     void OnPresetSaved();
     void EnumerateCameraPresets();
     void SetCameraControlsVisibility(bool isVisible);
-    void UpdateCameraControls();
+    void UpdateCameraControls(int index);
     void UpdatePresetsVisibility();
+    /// The orthographic size, else the field of view.
+    [[nodiscard]] float GetCameraSize(int index) const;
+    void ApplyPreset(int presetIndex);
 
     Handle<Dropdown> cameraDropdown;
     Handle<Button> enumerateCamerasButton;
@@ -40,6 +44,8 @@ private:
 
     std::vector<Handle<Camera>> cameras;
     Handle<Camera> selectedCamera;
+    /// -1 until the list has presets.
+    int selectedPreset = -1;
     /// Where the camera was when it was chosen; distances count from there.
     Vector3 originalPosition;
 };
