@@ -23,20 +23,27 @@ void UIColorSchemesWidget::Describe(TypeBuilder<UIColorSchemesWidget>& type) {
 }
 
 void UIColorSchemesWidget::Init(Action<Color, int> onChange) {
-    std::vector<std::string> names;
-    for (const ColorScheme& scheme : ColorSchemeStorage::Instance().Schemes())
-        names.push_back(scheme.SchemeName());
-    if (names.empty())
+    if (ColorSchemeStorage::Instance().Schemes().empty())
         return Owner().SetActive(false);
+    SubscribeUIEvents();
+    EnumerateSchemesData();
+    onColorChangedCallback = std::move(onChange);
+    colorWidget->Init("", Color::White(), {this, &UIColorSchemesWidget::OnColorChanged});
+    isFirstSelectionDue = true;
+}
 
-    Refill(*schemesList, std::move(names));
+void UIColorSchemesWidget::SubscribeUIEvents() {
     schemesList->OnValueChanged.Subscribe(this, &UIColorSchemesWidget::OnChangeColorScheme);
     presetsList->OnValueChanged.Subscribe(this, &UIColorSchemesWidget::OnChangePreset);
     propertiesList->OnValueChanged.Subscribe(this, &UIColorSchemesWidget::OnAdapterPropertyChanged);
     revertButton->OnClick.Subscribe(this, &UIColorSchemesWidget::OnRevertPreset);
-    onColorChangedCallback = std::move(onChange);
-    colorWidget->Init("", Color::White(), {this, &UIColorSchemesWidget::OnColorChanged});
-    isFirstSelectionDue = true;
+}
+
+void UIColorSchemesWidget::EnumerateSchemesData() {
+    std::vector<std::string> names;
+    for (const ColorScheme& scheme : ColorSchemeStorage::Instance().Schemes())
+        names.push_back(scheme.SchemeName());
+    Refill(*schemesList, std::move(names));
 }
 
 void UIColorSchemesWidget::OnLateUpdate() {

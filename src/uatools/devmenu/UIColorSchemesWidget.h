@@ -16,6 +16,8 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void SubscribeUIEvents();
+    void EnumerateSchemesData();
     void SetupSchemeControls();
     void OnChangeColorScheme(int index);
     void OnChangePreset(int index);
