@@ -39,7 +39,6 @@ Texts DisplayNamesOf(const std::vector<T>& items) {
     return names;
 }
 
-/// The list calls back even if its index stays the same.
 void Refill(DropdownModel& list, Texts options, int selected = 0) {
     list.SetOptions(std::move(options));
     list.SetValue(-1);
@@ -84,9 +83,7 @@ void ColorSchemeView::Init(const std::shared_ptr<WidgetModel>& /*model*/) {
     const ColorSchemeManager* manager = ColorSchemeManager::Instance();
     if (!manager || manager->ColorSchemes().empty())
         return Owner().SetActive(false);
-    colorSchemes = manager->ColorSchemes();
-    for (ColorScheme& scheme : colorSchemes)
-        scheme.activePreset = 0;
+    colorSchemes = CloneColorSchemes(manager->ColorSchemes());
 
     colorWidgetModel = MakeModel<ColorModel>(Labels::Color);
     colorWidgetModel->SetValue(Color::White());
@@ -97,8 +94,8 @@ void ColorSchemeView::Init(const std::shared_ptr<WidgetModel>& /*model*/) {
     propertiesModel = BindList(*propertiesList, Labels::Parameter, &ColorSchemeView::OnPropertyChanged);
 
     schemesList->Owner().SetActive(colorSchemes.size() > 1);
-    Refill(*BindList(*schemesList, Labels::ColorScheme, &ColorSchemeView::OnColorSchemeChanged),
-           DisplayNamesOf(colorSchemes));
+    schemesModel = BindList(*schemesList, Labels::ColorScheme, &ColorSchemeView::OnColorSchemeChanged);
+    EnumerateSchemesData();
 }
 
 std::shared_ptr<DropdownModel> ColorSchemeView::BindList(DropdownView& view, const char* caption,
@@ -109,14 +106,37 @@ std::shared_ptr<DropdownModel> ColorSchemeView::BindList(DropdownView& view, con
     return list;
 }
 
+std::vector<ColorScheme> ColorSchemeView::CloneColorSchemes(const std::vector<ColorScheme>& authored) {
+    std::vector<ColorScheme> clones = authored;
+    for (ColorScheme& clone : clones)
+        clone.activePreset = 0;
+    return clones;
+}
+
+void ColorSchemeView::EnumerateSchemesData(int selected) {
+    Refill(*schemesModel, DisplayNamesOf(colorSchemes), selected);
+}
+
+void ColorSchemeView::EnumeratePresetData(int selected) {
+    Refill(*presetsModel, DisplayNamesOf(currentScheme->presets), selected);
+}
+
+void ColorSchemeView::EnumerateTargetsData(int selected) {
+    Refill(*targetsModel, DisplayNamesOf(currentScheme->targets), selected);
+}
+
+void ColorSchemeView::EnumerateTargetProperties(int selected) {
+    Refill(*propertiesModel, currentTarget->ShaderParams(), selected);
+}
+
 void ColorSchemeView::OnColorSchemeChanged(int index) {
     currentScheme = &colorSchemes[index];
     // A scheme without presets or targets selects none, and must not be left with those of the last.
     currentPreset = nullptr;
     currentTarget = nullptr;
     propertiesModel->SetOptions({});
-    Refill(*presetsModel, DisplayNamesOf(currentScheme->presets), currentScheme->activePreset);
-    Refill(*targetsModel, DisplayNamesOf(currentScheme->targets));
+    EnumeratePresetData(currentScheme->activePreset);
+    EnumerateTargetsData();
 }
 
 void ColorSchemeView::OnPresetChanged(int index) {
@@ -127,7 +147,7 @@ void ColorSchemeView::OnPresetChanged(int index) {
 
 void ColorSchemeView::OnTargetChanged(int index) {
     currentTarget = &currentScheme->targets[index];
-    Refill(*propertiesModel, currentTarget->ShaderParams());
+    EnumerateTargetProperties();
 }
 
 void ColorSchemeView::OnPropertyChanged(int index) {

@@ -31,6 +31,13 @@ private:
     void Init(const std::shared_ptr<WidgetModel>& model) override;
     std::shared_ptr<DropdownModel> BindList(DropdownView& view, const char* caption,
                                             void (ColorSchemeView::*select)(int));
+    /// Copies of the authored schemes, each on its first preset.
+    [[nodiscard]] static std::vector<ColorScheme> CloneColorSchemes(const std::vector<ColorScheme>& authored);
+    /// Each of these four refills its list and selects an option, which calls back even if its index stays the same.
+    void EnumerateSchemesData(int selected = 0);
+    void EnumeratePresetData(int selected = 0);
+    void EnumerateTargetsData(int selected = 0);
+    void EnumerateTargetProperties(int selected = 0);
     void OnColorSchemeChanged(int index);
     void OnPresetChanged(int index);
     void OnTargetChanged(int index);
@@ -45,6 +52,7 @@ private:
     Handle<ColorView> colorWidget;
 
     std::shared_ptr<ColorModel> colorWidgetModel;
+    std::shared_ptr<DropdownModel> schemesModel;
     std::shared_ptr<DropdownModel> presetsModel;
     std::shared_ptr<DropdownModel> targetsModel;
     std::shared_ptr<DropdownModel> propertiesModel;
