@@ -27,9 +27,9 @@ void TumblerView::Connect() {
     button->OnClick.Subscribe(this, [this] { model->SetValue(!model->Value()); });
 }
 
-void TumblerView::Refresh() {
-    onIndicator->SetActive(model->Value());
-    offIndicator->SetActive(!model->Value());
+void TumblerView::SetState(bool state) {
+    onIndicator->SetActive(state);
+    offIndicator->SetActive(!state);
 }
 
 void SliderView::Describe(TypeBuilder<SliderView>& type) {
@@ -70,9 +70,13 @@ void DropdownView::Connect() {
     dropdown->OnPicked.Subscribe(model, &DropdownModel::SetValue);
 }
 
+void DropdownView::SetOptions(const Texts& options) {
+    if (dropdown->Options() != options)
+        dropdown->SetOptions(options);
+}
+
 void DropdownView::Refresh() {
-    if (dropdown->Options() != model->Options())
-        dropdown->SetOptions(model->Options());
+    SetOptions(model->Options());
     dropdown->SetValueWithoutNotify(model->Value());
 }
 
@@ -159,9 +163,9 @@ void VectorView<Vector>::Connect() {
 }
 
 template <class Vector>
-void VectorView<Vector>::Refresh() {
+void VectorView<Vector>::SetFieldsValues(const Vector& vector) {
     for (int axis = 0; axis < Vector::length(); ++axis)
-        inputFields[axis]->SetTextWithoutNotify(fmt::to_string(this->model->Value()[axis]));
+        inputFields[axis]->SetTextWithoutNotify(fmt::to_string(vector[axis]));
 }
 
 template <class Vector>

@@ -28,9 +28,11 @@ class TumblerView final : public ViewOf<TumblerModel> {
 public:
     static void Describe(TypeBuilder<TumblerView>& type);
 
+    void SetState(bool state);
+
 private:
     void Connect() override;
-    void Refresh() override;
+    void Refresh() override { SetState(model->Value()); }
 
     Handle<SceneObject> onIndicator;
     Handle<SceneObject> offIndicator;
@@ -55,6 +57,9 @@ private:
 class DropdownView final : public ViewOf<DropdownModel> {
 public:
     static void Describe(TypeBuilder<DropdownView>& type);
+
+    /// Keeps the selected index, within the new options.
+    void SetOptions(const Texts& options);
 
 private:
     void Connect() override;
@@ -155,6 +160,8 @@ private:
 template <class Vector>
 class VectorView : public ViewOf<VectorModel<Vector>> {
 public:
+    /// Writes the components into the fields, and raises nothing.
+    void SetFieldsValues(const Vector& vector);
     void DropToDefault() { this->model->SetValue(this->model->DefaultValue()); }
 
 protected:
@@ -171,7 +178,7 @@ protected:
 private:
     void OnLoaded() override;
     void Connect() override;
-    void Refresh() override;
+    void Refresh() override { SetFieldsValues(this->model->Value()); }
     void OnFieldsValuesChanged();
     void OnDrag(int axis, float pixels);
 
