@@ -107,18 +107,18 @@ void AbTestView::OnTestGroupChanged(int index) {
     AbTestService::SaveServiceData(data);
     manifest.PopulateTestsData(service.TestsData());
     DeletePreferences();
-    AskForRestart(&AbTestView::dontShowGroupNotification);
+    AskForRestart(dontShowGroupNotification, {this, &AbTestView::OnGroupNotificationClosed});
 }
 
 void AbTestView::OnTestUrlToggleChanged(bool state) {
     AbTestService::SetShouldUseTestUrl(state);
-    AskForRestart(&AbTestView::dontShowTestUrlNotification);
+    AskForRestart(dontShowTestUrlNotification, {this, &AbTestView::OnTestUrlNotificationClosed});
 }
 
 void AbTestView::ResetAbTestData() {
     std::filesystem::remove(AbTestService::GetServiceDataPath());
     DeletePreferences();
-    DevContent::Instance().GetPopup().Show(Labels::RestartToApply);
+    AskForRestart(false);
 }
 
 void AbTestView::DeletePreferences() const {
@@ -126,10 +126,9 @@ void AbTestView::DeletePreferences() const {
     AbTestService::SetShouldUseTestUrl(testUrlModel->Value());
 }
 
-void AbTestView::AskForRestart(bool AbTestView::*dontShow) {
-    if (!(this->*dontShow))
-        DevContent::Instance().GetPopup().Show(
-            Labels::RestartToApply, {this, [this, dontShow](bool dontShowAgain) { this->*dontShow = dontShowAgain; }});
+void AbTestView::AskForRestart(bool dontShow, Action<bool> onClosed) {
+    if (!dontShow)
+        DevContent::Instance().GetPopup().Show(Labels::RestartToApply, std::move(onClosed));
 }
 
 } // namespace brisklane::uatools::uamenu

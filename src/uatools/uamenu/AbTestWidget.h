@@ -26,8 +26,10 @@ private:
     void OnTestGroupChanged(int index);
     void OnTestUrlToggleChanged(bool state);
     void ResetAbTestData();
+    void OnTestUrlNotificationClosed(bool dontShowAgain) { dontShowTestUrlNotification = dontShowAgain; }
+    void OnGroupNotificationClosed(bool dontShowAgain) { dontShowGroupNotification = dontShowAgain; }
     void DeletePreferences() const;
-    void AskForRestart(bool AbTestView::*dontShow);
+    static void AskForRestart(bool dontShow, Action<bool> onClosed = {});
 
     Handle<TumblerView> testUrlTumbler;
     Handle<DropdownView> groupsDropdown;
