@@ -51,7 +51,7 @@ int TabsWidget::AddTab(int tabIconIndex) {
 int TabsWidget::AddTab(const std::shared_ptr<Texture>& tabImage) {
     const int index = static_cast<int>(tabs.size());
     Tab& tab = Instantiate(*tabHeaderTemplate, tabsContainer);
-    tab.OnTabClicked.Subscribe(this, [this, index](Tab&) { SelectTab(index); });
+    tab.OnTabClicked.Subscribe(this, &TabsWidget::OnTabChange);
     tab.SetIcon(tabImage);
     tabs.emplace_back(tab);
     tabsContainers.emplace_back(Instantiate(*tabTemplate, container));
@@ -63,6 +63,11 @@ Transform& TabsWidget::GetTabContainer(int index) {
     if (tabs.empty())
         AddTab();
     return tabsContainers[HasTab(index) ? index : 0]->Container();
+}
+
+void TabsWidget::OnTabChange(Tab& tab) {
+    if (const auto found = std::ranges::find(tabs, &tab, &Handle<Tab>::Get); found != tabs.end())
+        SelectTab(static_cast<int>(found - tabs.begin()));
 }
 
 void TabsWidget::SelectTab(int index) {

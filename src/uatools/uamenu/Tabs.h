@@ -60,6 +60,7 @@ public:
 
 private:
     [[nodiscard]] bool HasTab(int index) const { return index >= 0 && index < std::ssize(tabs); }
+    void OnTabChange(Tab& tab);
 
     Handle<TabPanel> tabTemplate;
     Handle<Transform> container;
