@@ -9,8 +9,13 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 #endif
 
 #ifdef __SANITIZE_THREAD__
-/// The rasteriser is not instrumented, so the atomics that order its own threads cannot be seen.
+/// These libraries order their own threads with atomics of their own, which cannot be seen: the rasteriser; the sound
+/// server's client, which OpenAL starts with its first device, even a loopback one; and the test server's HTTP
+/// library. Of the last, only the accesses that its own code makes are ignored, so that a race in one of our handlers,
+/// which run on its threads, is still reported.
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
-    return "race:swrast_dri.so\n";
+    return "race:swrast_dri.so\n"
+           "race:libpulse\n"
+           "called_from_lib:libcpp-httplib.so\n";
 }
 #endif
