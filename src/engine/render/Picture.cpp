@@ -16,12 +16,18 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int MaxSide = 8192;
 
+/// The codecs' own start-up, which each load and save would otherwise do, is not safe on several threads at once.
+void StartCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::byte* RowFromBottom(SDL_Surface& surface, int y) {
     return static_cast<std::byte*>(surface.pixels) + static_cast<std::ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
 }
 
 template <class Save>
 std::string Encode(const Picture& picture, Save save) {
+    StartCodecs();
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     if (!surface || picture.texels.empty())
@@ -71,6 +77,7 @@ Picture Picture::Decode(std::string_view bytes) {
     const bool isPng = bytes.starts_with("\x89PNG");
     if (!isPng && !bytes.starts_with("\xff\xd8"))
         throw FormatError("it is neither a PNG nor a JPEG picture");
+    StartCodecs();
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     Surface surface(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), SDL_FreeSurface);
