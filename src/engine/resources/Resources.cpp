@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include "base/Files.h"
+#include "base/MainThread.h"
 #include "engine/resources/ContentFiles.h"
 #include "engine/scene/Scene.h"
 
@@ -16,6 +17,8 @@ struct Cache {
     std::multimap<std::string, std::shared_ptr<Asset>, std::less<>> assets;
     std::map<std::string, Handle<SceneObject>, std::less<>> templates;
     std::set<std::pair<std::string, const Type*>> loading;
+    /// Never empty while a later sweep is due.
+    std::vector<Action<>> afterSweep;
 };
 
 /// Turns content that needs itself in order to load into an error.
@@ -152,10 +155,24 @@ void Resources::Unload(std::string_view path) {
         entry.mapped()->DestroyNow();
 }
 
-void Resources::UnloadUnusedAssets() {
-    // Dropping a material can leave its textures unused.
-    while (std::erase_if(Global<Cache>().assets, [](const auto& entry) { return entry.second.use_count() == 1; })) {
-    }
+void Resources::UnloadUnusedAssets(Action<> afterwards) {
+    const auto sweep = [] {
+        // Dropping a material can leave its textures unused.
+        while (std::erase_if(Global<Cache>().assets, [](const auto& entry) { return entry.second.use_count() == 1; })) {
+        }
+    };
+    sweep();
+    // What is destroyed now is freed at the end of the frame, and outside a frame at the end of the next one.
+    Cache& cache = Global<Cache>();
+    if (cache.afterSweep.empty())
+        MainThread::Post([sweep] {
+            MainThread::Post([sweep] {
+                sweep();
+                for (const Action<>& call : std::exchange(Global<Cache>().afterSweep, {}))
+                    call();
+            });
+        });
+    cache.afterSweep.push_back(afterwards);
 }
 
 void Resources::UnloadAll() {

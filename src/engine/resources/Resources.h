@@ -39,8 +39,9 @@ void LoadScene(std::string_view path);
 
 /// Forgets what was cached for the path. A template is destroyed, so handles to it turn null; its instances stay.
 void Unload(std::string_view path);
-/// Forgets the assets that nothing else holds.
-void UnloadUnusedAssets();
+/// Forgets the assets that nothing else holds, and two frames later those that only objects destroyed by then held,
+/// after which it calls `afterwards`.
+void UnloadUnusedAssets(Action<> afterwards = {});
 void UnloadAll();
 
 } // namespace Resources

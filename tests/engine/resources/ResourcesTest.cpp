@@ -71,6 +71,16 @@ TEST_F(ResourcesTest, AnAssetIsReadOnceAndKeepsTheOrderOfItsMaps) {
     EXPECT_FALSE(Resources::Load<Palette>("../content/Warm"));
 }
 
+TEST_F(ResourcesTest, AnAssetThatOnlyAnUnloadedTemplateHeldGoesTwoFramesLater) {
+    const std::weak_ptr<Palette> palette = Resources::RequireTemplate("Lamp").RequireComponent<Lamp>().palette;
+    Resources::Unload("Lamp");
+    bool wasGoneAfterwards = false;
+    Resources::UnloadUnusedAssets([&] { wasGoneAfterwards = palette.expired(); });
+    Step(2);
+    EXPECT_TRUE(wasGoneAfterwards);
+    EXPECT_TRUE(Resources::LoadTemplate("Lamp"));
+}
+
 TEST_F(ResourcesTest, NestedTemplatesTakeOverridesAndFindTheirOwnParts) {
     WriteContent("Room.json", R"({"children": [
         {"name": "Left", "template": "Lamp", "components": [{"type": "Lamp", "other": "#Right"}]},
