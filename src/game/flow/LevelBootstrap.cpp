@@ -14,18 +14,6 @@
 #include "game/ua/IUaService.h"
 
 namespace brisklane::game {
-namespace {
-
-/// Done while the menu shows, so that no garment stutters as it comes in.
-void PrefetchGarments(const WearModule& module) {
-    std::vector<const Texture*> maps;
-    for (const WearType wear : module.levelSequence)
-        std::ranges::copy(Resources::RequireTemplate(Paths::Wear::Get(wear)).RequireComponent<Cloth>().Maps(),
-                          std::back_inserter(maps));
-    Texture::Prefetch(maps);
-}
-
-} // namespace
 
 void LevelBootstrap::Describe(TypeBuilder<LevelBootstrap>& type) {
     type.Field("idleIronRoot", &LevelBootstrap::idleIronRoot, Required())
@@ -56,7 +44,6 @@ void LevelBootstrap::ResetGameElements() {
     ApplyIron(hub.UaService());
     ResetToGameplay();
     ResetIronPosition();
-    PrefetchGarments(module);
     KeepOnlyGarments(module.levelSequence);
 }
 
@@ -64,7 +51,16 @@ void LevelBootstrap::KeepOnlyGarments(const std::vector<WearType>& wears) {
     for (const WearType wear : std::exchange(loadedWears, wears))
         if (std::ranges::count(wears, wear) == 0)
             Resources::Unload(Paths::Wear::Get(wear));
-    Resources::UnloadUnusedAssets();
+    // Not before the last level's maps have gone, which would double the memory that they take.
+    Resources::UnloadUnusedAssets({this, &LevelBootstrap::PrefetchGarments});
+}
+
+void LevelBootstrap::PrefetchGarments() {
+    std::vector<const Texture*> maps;
+    for (const WearType wear : loadedWears)
+        std::ranges::copy(Resources::RequireTemplate(Paths::Wear::Get(wear)).RequireComponent<Cloth>().Maps(),
+                          std::back_inserter(maps));
+    Texture::Prefetch(maps);
 }
 
 void LevelBootstrap::SetTheme(const ThemeDef& themeDef) {

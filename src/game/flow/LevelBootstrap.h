@@ -45,6 +45,8 @@ public:
 private:
     /// Their maps are most of what a level takes in memory.
     void KeepOnlyGarments(const std::vector<WearType>& wears);
+    /// Done while the menu shows, so that no garment stutters as it comes in.
+    void PrefetchGarments();
     void UaService_OnSettingsUpdated(const IUaService& sender);
     [[nodiscard]] const ThemeDef& ShownTheme(const IUaService& uaService) const;
     void ApplyBoardAndBackground(const IUaService& uaService);
