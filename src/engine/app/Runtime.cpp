@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -18,6 +19,14 @@
 
 namespace brisklane::engine {
 namespace {
+
+/// Pictures, textures and meshes come and go with each level. By default malloc raises its threshold for a block of its
+/// own after the first such block is freed, and from then on puts them among the small ones, where their pages stay
+/// resident when freed.
+void KeepLargeBlocksApart() {
+    constexpr int LargeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
 
 std::atomic<bool> quitSignalled{false};
 
@@ -67,6 +76,7 @@ private:
 
 Runtime::Runtime(const RuntimeOptions& options) : folderLock(std::make_unique<FolderLock>(options.dataFolder)) {
     MainThread::Adopt();
+    KeepLargeBlocksApart();
     if (options.virtualClock)
         Clock::UseVirtual(DateTime::FromCivil(2025, 6, 2, 12));
     if (options.quitOnSignals)
