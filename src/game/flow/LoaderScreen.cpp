@@ -57,7 +57,12 @@ void LoaderScreen::OnUpdate() {
 
 void LoaderScreen::OnDestroy() {
     if (loaderImage)
-        core::TextureManager::UnloadTexture(loaderImage->GetTexture());
+        ReleasePicture();
+}
+
+void LoaderScreen::ReleasePicture() {
+    core::TextureManager::UnloadTexture(loaderImage->GetTexture());
+    loaderImage->SetTexture(nullptr);
 }
 
 void LoaderScreen::CoverScreen() {
@@ -70,6 +75,8 @@ void LoaderScreen::CoverScreen() {
 
 void LoaderScreen::OnComplete() {
     loaderImage->Owner().SetActive(false);
+    // The splash is not shown again, and its picture is the size of the screen.
+    ReleasePicture();
     OnLoaderHide.Raise();
 }
 

@@ -29,6 +29,7 @@ private:
     void OnDestroy() override;
     void CoverScreen();
     void OnComplete();
+    void ReleasePicture();
 
     Handle<Image> loaderImage;
     Handle<LayoutElement> layoutElement;
