@@ -52,15 +52,17 @@ void IroningCloth::OnUpdate() {
 
     const Vector3 position = ironingRoot->Position();
     const bool isStamping = Input::IsPointerHeld() && position != lastMousePosition;
+    // Measured before this frame's stamp: the stamps of earlier frames are drawn by now, and reading one that is still
+    // being drawn would wait for it.
+    if (updateProgressDebt >= (isStamping ? RecheckingStepsCount : 1)) {
+        updateProgressDebt = 0;
+        level->GetCurrentWearDef().UpdateProgress();
+    }
     if (isStamping) {
         const float heading = CalculateAngle(position, ironNoseRoot->Position());
         drawIronMask->DrawIronTrail(position + Axis::Up * (IroningClothDistance / 2), heading, IroningClothDistance);
         lastMousePosition = position;
         ++updateProgressDebt;
-    }
-    if (updateProgressDebt >= (isStamping ? RecheckingStepsCount : 1)) {
-        updateProgressDebt = 0;
-        level->GetCurrentWearDef().UpdateProgress();
     }
 }
 
