@@ -156,7 +156,8 @@ ModelMesh BakeShadow(const ModelMesh& mesh, float softness) {
     constexpr float Invisible = 0.01f;
     const View view(mesh, {0, -1, 0}, Size, softness * 1.2f);
     const float radius = softness / view.PixelSize();
-    const int cells = std::clamp(static_cast<int>(2.5f * Size / radius), 8, 48);
+    // A cell of two thirds of the blur is still a smooth ramp once the vertex colours are blended across it.
+    const int cells = std::clamp(static_cast<int>(1.6f * Size / radius), 8, 48);
 
     ModelMesh grid{.name = "Shadow"};
     for (int row = 0; row <= cells; ++row)
