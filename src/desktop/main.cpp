@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace brisklane::desktop;
 
     CLI::App commandLine("A casual game about ironing clothes.", "brisklane");
@@ -13,12 +13,11 @@ int main(int argc, char** argv) {
     options.AddTo(commandLine);
     CLI11_PARSE(commandLine, argc, argv);
 
-    try {
-        DesktopApplication application(options);
-        application.LoadScene();
-        application.Run();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "brisklane: {}\n", error.what());
-        return 1;
-    }
+    DesktopApplication application(options);
+    application.LoadScene();
+    application.Run();
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "brisklane: {}\n", error.what());
+    return 1;
 }

@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace brisklane::tools;
 
     CLI::App commandLine("Answers on the loopback interface as Brisklane's online services do.", "brisklane-services");
@@ -25,16 +25,15 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-    try {
-        ServicesServer server(port, fixtures);
-        server.SetObserver([](const ServedRequest& request, const ServedReply& reply) {
-            fmt::print("{} {} {}\n", reply.status, request.method, request.target.substr(0, request.target.find('?')));
-        });
-        fmt::print("Serving {} at {}\n", fixtures, server.Url());
-        int received = 0;
-        sigwait(&stopSignals, &received);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "brisklane-services: {}\n", error.what());
-        return 1;
-    }
+    ServicesServer server(port, fixtures);
+    server.SetObserver([](const ServedRequest& request, const ServedReply& reply) {
+        fmt::print("{} {} {}\n", reply.status, request.method, request.target.substr(0, request.target.find('?')));
+    });
+    fmt::print("Serving {} at {}\n", fixtures, server.Url());
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "brisklane-services: {}\n", error.what());
+    return 1;
 }
