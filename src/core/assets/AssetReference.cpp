@@ -83,13 +83,13 @@ void AssetReference::LoadAsync(Action<> callback) {
     if (IsLoaded())
         return;
     if (IsResource()) {
-        const auto finish = [this, callback] {
+        const auto finish = [this, callback = std::move(callback)] {
             Guarded([this] { Load(); });
             callback();
         };
         AsyncOperationExtension::StartCoroutine(NextFrame(), {this, finish});
     } else if (IsStreamingAsset()) {
-        const auto finish = [this, callback] {
+        const auto finish = [this, callback = std::move(callback)] {
             DropFailedRequest();
             callback();
         };
@@ -137,18 +137,18 @@ void AssetReference::WhenLoaded(Action<> callback) {
 }
 
 void AssetReference::GetAssetAsync(Action<std::shared_ptr<Object>> callback) {
-    WhenLoaded([this, callback] { callback(loadedAsset); });
+    WhenLoaded([this, callback = std::move(callback)] { callback(loadedAsset); });
 }
 
 void AssetReference::GetInstanceAsync(Action<std::shared_ptr<Object>> callback) {
-    WhenLoaded([this, callback] {
+    WhenLoaded([this, callback = std::move(callback)] {
         if (callback && !callback.IsExpired())
             callback(CopyOf(loadedAsset));
     });
 }
 
 void AssetReference::GetWWWAsync(Action<const StreamingRequest*> callback) {
-    WhenLoaded([this, callback] { callback(Request()); });
+    WhenLoaded([this, callback = std::move(callback)] { callback(Request()); });
 }
 
 void AssetLink::Describe(TypeBuilder<AssetLink>& type) {

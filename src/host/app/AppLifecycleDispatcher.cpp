@@ -7,7 +7,7 @@ namespace brisklane::host {
 
 IAppLifecycleDispatcher::Descriptor IAppLifecycleDispatcher::Add(std::shared_ptr<IAppLifecycleHandler> handler,
                                                                  AppHostLayer layer, int order) {
-    const Descriptor descriptor = std::make_shared<AppLifecycleHandlerDescriptor>(std::move(handler), layer, order);
+    Descriptor descriptor = std::make_shared<AppLifecycleHandlerDescriptor>(std::move(handler), layer, order);
     Add(descriptor);
     return descriptor;
 }

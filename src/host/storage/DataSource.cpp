@@ -41,7 +41,7 @@ std::shared_ptr<DataModel> DataSourceUtilities::ConvertToDataModel(const ObjectR
 }
 
 DataSourceBase::DataSourceBase(const Type& modelType, std::string identifier)
-    : modelType(modelType), identifier(identifier.empty() ? modelType.Name() : std::move(identifier)) {}
+    : modelType(modelType), identifier(identifier.empty() ? std::string(modelType.Name()) : std::move(identifier)) {}
 
 void DataSourceBase::Load() {
     if (model)
