@@ -81,6 +81,7 @@ const Type* Type::Find(std::string_view name) {
 std::vector<const Type*> Type::Bases() const {
     const std::shared_lock lock(Types().mutex);
     std::vector<const Type*> types;
+    types.reserve(bases.size());
     for (const Base& base : bases)
         types.push_back(base.type);
     return types;

@@ -111,7 +111,7 @@ void CheckTables(Checker& checker) {
     });
     checker.CheckTable(&DataHub::SoundsData, [&](const SoundsData& sounds, const std::string& file) {
         for (const std::string& key : SoundsData::GetAudioKeys(AudioKeys::Catalogue())) {
-            checker.Check(file + "soundsKeys." + key, [&] {
+            checker.Check(fmt::format("{}soundsKeys.{}", file, key), [&] {
                 const SoundPath* entry = sounds.GetSoundPathByKey(key);
                 RequireEntry(entry);
                 return Resources::Require<AudioClip>(std::string(Paths::SoundsRoot) + entry->path);

@@ -135,6 +135,7 @@ AdSourcesTestConfiguration::AdSourcesTestConfiguration(std::string_view json) {
 
 std::vector<AdType> AdSourcesConfiguration::AffectedAdTypes() const {
     std::vector<AdType> types;
+    types.reserve(promotions.size());
     for (const auto& entry : promotions)
         types.push_back(entry.first);
     return types;

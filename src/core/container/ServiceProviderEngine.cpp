@@ -254,6 +254,7 @@ ObjectRef ServiceProviderEngine::Create(const ServiceEntity& entity, ServiceProv
     if (entity.callSite.kind == CallSiteKind::Factory)
         return entity.implementationFactory(scope);
     std::vector<ObjectRef> arguments;
+    arguments.reserve(entity.callSite.constructor->parameters.size());
     for (const TypeGetter parameter : entity.callSite.constructor->parameters)
         arguments.push_back(Resolve(parameter(), scope));
     return entity.callSite.constructor->invoke(arguments);
