@@ -23,7 +23,6 @@ struct TimeSpan {
     static constexpr TimeSpan FromDays(double days) { return FromSeconds(days * 86'400); }
 
     [[nodiscard]] constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    [[nodiscard]] constexpr double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
     auto operator<=>(const TimeSpan&) const = default;
 };
 

@@ -47,11 +47,6 @@ struct ServiceDescriptor {
     ObjectRef implementationInstance;
     ServiceFactory implementationFactory;
 
-    /// A singleton keyed by the instance's own class.
-    static ServiceDescriptor OfInstance(const ObjectRef& instance, std::vector<ServiceBinding> bindings) {
-        return {ServiceLifetime::Singleton, instance ? &instance.GetType() : nullptr, std::move(bindings), instance};
-    }
-
     /// Raises an error for a registration that could never serve its bindings.
     void Validate() const;
 
