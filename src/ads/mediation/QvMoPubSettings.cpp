@@ -31,6 +31,7 @@ void MoPubBannerSettings::Describe(TypeBuilder<MoPubBannerSettings>& type) {
 
 std::vector<AdModule> MoPubSettings::GetModules() const {
     std::vector<AdModule> modules;
+    modules.reserve(moduleInfos.size());
     for (const auto& info : moduleInfos)
         modules.push_back(info->module);
     return modules;
@@ -45,6 +46,7 @@ AdModule MoPubSettings::GetAllSelectedModules() const {
 
 std::vector<std::string> MoPubSettings::GetModuleIds() const {
     std::vector<std::string> ids;
+    ids.reserve(moduleInfos.size());
     for (const auto& info : moduleInfos)
         ids.push_back(info->moduleId);
     return ids;
