@@ -28,7 +28,8 @@ Identifiers LoadIdentifiers() {
     Identifiers identifiers;
     std::optional<std::string> stored;
     try {
-        if ((stored = ReadFile(path)))
+        stored = ReadFile(path);
+        if (stored)
             Populate(JsonValue::Parse(*stored), identifiers);
     } catch (const Error& error) {
         Log::Warning(fmt::format("{} is made anew: {}", path.string(), error.what()));
