@@ -99,7 +99,7 @@ Picture Texture::ToPicture() const {
     if (format != TextureFormat::Rgba)
         throw InvalidOperationError("Only an RGBA texture is a picture.");
     if (bytes.empty() && !file.empty())
-        return Decoded();
+        return gpu && unsent.IsEmpty() ? ReadBack() : Decoded();
     Picture picture(width, height);
     std::ranges::copy(bytes, reinterpret_cast<std::uint8_t*>(picture.texels.data()));
     return picture;
@@ -115,6 +115,15 @@ void Texture::Prefetch(std::span<const Texture* const> textures) {
             for (; !jobs->empty(); jobs->pop_front())
                 jobs->front()();
         });
+}
+
+Picture Texture::ReadBack() const {
+    const GpuObject framebuffer(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.Name(), 0);
+    Picture picture(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.texels.data());
+    return picture;
 }
 
 Picture Texture::Decoded() const {

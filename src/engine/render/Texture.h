@@ -38,7 +38,8 @@ public:
     [[nodiscard]] Vector2 Size() const { return {width, height}; }
     [[nodiscard]] PixelRect Bounds() const { return {0, 0, width, height}; }
 
-    /// A copy of an `Rgba` texture's texels. One that came from a file keeps none in memory, and decodes the file.
+    /// A copy of an `Rgba` texture's texels. One that came from a file keeps none in memory: once sent to the device it
+    /// reads them back from there, which is far quicker than decoding the file again.
     [[nodiscard]] virtual Picture ToPicture() const;
     /// Decodes their files in order on one worker. Each keeps its result until it is next drawn.
     static void Prefetch(std::span<const Texture* const> textures);
@@ -65,6 +66,7 @@ private:
     void Allocate() const;
     void RestoreBytes() const;
     [[nodiscard]] Picture Decoded() const;
+    [[nodiscard]] Picture ReadBack() const;
 
     int width;
     int height;
