@@ -101,6 +101,11 @@ MeshEdges& Mesh::EdgesOf(size_t part) const {
     return *edges[part];
 }
 
+void Mesh::FindEdges() const {
+    for (size_t part = 0; part < edges.size(); ++part)
+        static_cast<void>(EdgesOf(part));
+}
+
 const Geometry& Mesh::GetGeometry() const {
     if (geometry && geometry->IsUploaded())
         return *geometry;

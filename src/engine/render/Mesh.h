@@ -66,6 +66,8 @@ public:
     [[nodiscard]] const Geometry& GetGeometry() const;
     /// Found at the first call.
     [[nodiscard]] MeshEdges& EdgesOf(size_t part) const;
+    /// Finds the edges of every part now, ahead of the first drawing.
+    void FindEdges() const;
 
 private:
     MeshData data;
