@@ -132,7 +132,21 @@ void DrawContext::Draw(const DrawCall& call) const {
         if (lines.empty())
             return;
     }
+    Submit(call, lines);
+}
 
+void DrawContext::Prepare(const DrawCall& call) const {
+    // The driver's code depends on the state, not on how much is drawn.
+    DrawCall hidden = call;
+    hidden.scissor = PixelRect{};
+    hidden.indexCount = std::min(hidden.indexCount, 3);
+    if (!call.edges)
+        return Submit(hidden, {});
+    if (const auto edge = call.edges->AnyEdge())
+        Submit(hidden, *edge);
+}
+
+void DrawContext::Submit(const DrawCall& call, std::span<const std::uint32_t> lines) const {
     const Shader& shader = *call.material->GetShader();
     const ShaderProgram* program = shader.Program(VariantOf(shader, call));
     if (!program)

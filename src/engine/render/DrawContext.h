@@ -17,8 +17,12 @@ public:
 
     void Clear(std::optional<Color> color, bool depth);
     void Draw(const DrawCall& call) const;
+    /// Does all that the call's first drawing would, such as compiling the driver's code for its state and sending its
+    /// textures, and touches no pixel.
+    void Prepare(const DrawCall& call) const;
 
 private:
+    void Submit(const DrawCall& call, std::span<const std::uint32_t> lines) const;
     void SetEngineUniforms(const ShaderProgram& program, const DrawCall& call) const;
 
     Vector2 targetSize;

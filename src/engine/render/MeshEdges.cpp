@@ -214,4 +214,10 @@ std::span<const std::uint32_t> MeshEdges::Visible(const DrawCall& call, Vector4 
     return visible;
 }
 
+std::optional<std::array<std::uint32_t, 2>> MeshEdges::AnyEdge() const {
+    if (edges.empty())
+        return std::nullopt;
+    return std::array{edges.front().from, edges.front().to};
+}
+
 } // namespace brisklane::engine

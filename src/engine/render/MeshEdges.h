@@ -14,6 +14,8 @@ public:
     /// Two vertices of `GetGeometry` for each edge that shows in that pose. `eye` is in the world: a point, or with a w
     /// of 0 the direction towards it. The result lasts until the next call.
     [[nodiscard]] std::span<const std::uint32_t> Visible(const DrawCall& call, Vector4 eye);
+    /// The two vertices of one edge, whether or not it shows.
+    [[nodiscard]] std::optional<std::array<std::uint32_t, 2>> AnyEdge() const;
     [[nodiscard]] const Geometry& GetGeometry() const { return vertices.GetGeometry(); }
 
 private:

@@ -48,12 +48,28 @@ void SceneRenderer::Draw() {
     DrawPass(context, CameraClear::Depth, {});
 }
 
-void SceneRenderer::Collect(const Camera* camera) {
+void SceneRenderer::Prepare(const SceneObject& root) {
+    DrawContext context(0, Screen::Width(), Screen::Height());
+    for (const Camera* camera : cameras) {
+        Collect(camera, &root.GetTransform());
+        context.SetView(*camera);
+        for (const RenderPass::Entry& entry : pass.entries)
+            Guarded([&] { context.Prepare(entry.call); });
+    }
+    Collect(nullptr, &root.GetTransform());
+    context.SetPixelView();
+    for (const RenderPass::Entry& entry : pass.entries)
+        Guarded([&] { context.Prepare(entry.call); });
+    pass.entries.clear();
+}
+
+void SceneRenderer::Collect(const Camera* camera, const Transform* root) {
     pass.camera = camera;
     pass.viewDirection = camera ? camera->GetTransform().Forward() : Vector3();
     pass.entries.clear();
     for (Drawable* drawable : drawables)
-        if (drawable->IsOverlay() ? !camera : camera && camera->cullingMask.Contains(drawable->Owner().Layer()))
+        if ((drawable->IsOverlay() ? !camera : camera && camera->cullingMask.Contains(drawable->Owner().Layer())) &&
+            (!root || drawable->GetTransform().IsChildOf(*root)))
             Guarded([&] { drawable->Submit(pass); });
     std::ranges::sort(pass.entries, {}, &RenderPass::Entry::order);
 }

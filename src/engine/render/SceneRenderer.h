@@ -11,13 +11,16 @@ class DrawContext;
 class SceneRenderer {
 public:
     void Draw();
+    /// Readies the enabled drawables under `root` for each camera that sees them, so that their first frame on screen
+    /// costs no more than any other. It draws nothing, and may take as long as that first frame would have.
+    void Prepare(const SceneObject& root);
 
     std::vector<Camera*> cameras;
     std::vector<Drawable*> drawables;
 
 private:
-    /// A null camera stands for the overlay.
-    void Collect(const Camera* camera);
+    /// A null camera stands for the overlay. With a root, only what is under it.
+    void Collect(const Camera* camera, const Transform* root = nullptr);
     void DrawPass(DrawContext& context, CameraClear clear, Color background);
 
     std::vector<const Camera*> camerasByDepth;

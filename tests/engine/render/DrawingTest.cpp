@@ -1,9 +1,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "tests/engine/render/RenderTest.h"
 #include "tools/bench/allocations/Allocations.h"
+
+#include <GLES3/gl3.h>
 
 namespace brisklane::tests {
 namespace {
@@ -20,6 +23,24 @@ protected:
         square.color = color;
         square.GetTransform().SetPosition({0, 0, z});
         return square;
+    }
+
+    /// A red square, and a wider blue one that comes through it at x = 0.1. A pixel is 0.1 wide.
+    static MeshRenderer& AddCrossingSquares() {
+        const Vector4 red(1, 0, 0, 1), blue(0, 0, 1, 1);
+        auto& model = SceneObject::Create("Model").AddComponent<MeshRenderer>();
+        model.SetSharedMaterial(Resources::Require<Material>("Materials/Unlit"));
+        model.mesh = std::make_shared<Mesh>(MeshData{.positions = {{-1, -1, 0},
+                                                                   {-1, 1, 0},
+                                                                   {1, 1, 0},
+                                                                   {1, -1, 0},
+                                                                   {-0.9f, -2, 1},
+                                                                   {-0.9f, 2, 1},
+                                                                   {1.1f, 2, -1},
+                                                                   {1.1f, -2, -1}},
+                                                     .colors = {red, red, red, red, blue, blue, blue, blue},
+                                                     .indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}});
+        return model;
     }
 };
 
@@ -88,26 +109,28 @@ TEST_F(DrawingTest, ACamerasConversionsAgreeWithWhatItDrawsAtAnySize) {
 }
 
 TEST_F(DrawingTest, OutlinesAndCrossingsOfMeshesAreAntialiased) {
-    // A red square, and a wider blue one that comes through it at x = 0.1. A pixel is 0.1 wide.
-    const Vector4 red(1, 0, 0, 1), blue(0, 0, 1, 1);
-    auto& model = SceneObject::Create("Model").AddComponent<MeshRenderer>();
-    model.SetSharedMaterial(Resources::Require<Material>("Materials/Unlit"));
-    model.mesh = std::make_shared<Mesh>(MeshData{.positions = {{-1, -1, 0},
-                                                               {-1, 1, 0},
-                                                               {1, 1, 0},
-                                                               {1, -1, 0},
-                                                               {-0.9f, -2, 1},
-                                                               {-0.9f, 2, 1},
-                                                               {1.1f, 2, -1},
-                                                               {1.1f, -2, -1}},
-                                                 .colors = {red, red, red, red, blue, blue, blue, blue},
-                                                 .indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}});
+    AddCrossingSquares();
 
     EXPECT_THAT(SeenAt(-1.15f, 0), IsNear({0, 0, 0}));
     EXPECT_THAT(SeenAt(-1.05f, 0), IsNear({0.5f, 0, 0}));
     EXPECT_THAT(SeenAt(-0.05f, 0), IsNear({1, 0, 0}));
     EXPECT_THAT(SeenAt(0.05f, 0), IsNear({0.5f, 0, 0.5f}));
     EXPECT_THAT(SeenAt(0.15f, 0), IsNear({0, 0, 1}));
+}
+
+TEST_F(DrawingTest, PreparingTouchesNoPixelAndEdgesFoundAheadLookTheSame) {
+    const Picture before = Screenshot();
+    MeshRenderer& model = AddCrossingSquares();
+    model.mesh->FindEdges();
+    Global<SceneRenderer>().Prepare(model.Owner());
+    Picture after(before.width, before.height);
+    glReadPixels(0, 0, after.width, after.height, GL_RGBA, GL_UNSIGNED_BYTE, after.texels.data());
+    for (Texel& texel : after.texels)
+        texel.a = 255;
+    EXPECT_EQ(after.texels, before.texels);
+
+    EXPECT_THAT(SeenAt(-1.05f, 0), IsNear({0.5f, 0, 0}));
+    EXPECT_THAT(SeenAt(0.05f, 0), IsNear({0.5f, 0, 0.5f}));
 }
 
 TEST_F(DrawingTest, OwnMaterialsAndPropertyBlocksAffectOneRenderer) {
