@@ -99,7 +99,7 @@ Picture Texture::ToPicture() const {
     if (format != TextureFormat::Rgba)
         throw InvalidOperationError("Only an RGBA texture is a picture.");
     if (bytes.empty() && !file.empty())
-        return gpu && unsent.IsEmpty() ? ReadBack() : Decoded();
+        return IsSent() ? ReadBack() : Decoded();
     Picture picture(width, height);
     std::ranges::copy(bytes, reinterpret_cast<std::uint8_t*>(picture.texels.data()));
     return picture;
@@ -108,7 +108,7 @@ Picture Texture::ToPicture() const {
 void Texture::Prefetch(std::span<const Texture* const> textures) {
     const auto jobs = std::make_shared<std::deque<std::packaged_task<Picture()>>>();
     for (const Texture* texture : textures)
-        if (texture->bytes.empty() && !texture->file.empty() && !texture->prefetched.valid())
+        if (texture->bytes.empty() && !texture->file.empty() && !texture->prefetched.valid() && !texture->IsSent())
             texture->prefetched = jobs->emplace_back([file = texture->file] { return DecodeFile(file); }).get_future();
     if (!jobs->empty())
         RunOnWorker([jobs] {
@@ -124,6 +124,10 @@ Picture Texture::ReadBack() const {
     Picture picture(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.texels.data());
     return picture;
+}
+
+bool Texture::IsPrefetched() const {
+    return prefetched.valid() && prefetched.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 Picture Texture::Decoded() const {

@@ -43,6 +43,12 @@ public:
     [[nodiscard]] virtual Picture ToPicture() const;
     /// Decodes their files in order on one worker. Each keeps its result until it is next drawn.
     static void Prefetch(std::span<const Texture* const> textures);
+    /// Whether a worker has decoded its file for `Prefetch`, so that sending it now costs no decoding.
+    [[nodiscard]] bool IsPrefetched() const;
+    /// Whether the device has all its texels, as after it has been drawn.
+    [[nodiscard]] bool IsSent() const { return gpu && unsent.IsEmpty(); }
+    /// Does now what its next drawing would do first. It leaves the texture bound to the active unit.
+    void Send() const { Bind(); }
     /// Replaces the texels of an area inside the texture with tightly packed rows in its format.
     void Write(const PixelRect& area, std::span<const std::uint8_t> rows);
 

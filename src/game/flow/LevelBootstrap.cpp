@@ -1,8 +1,12 @@
 #include "game/flow/LevelBootstrap.h"
 
 #include "core/util/SceneExtensions.h"
+#include "engine/render/Display.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/data/DataHub.h"
+#include "game/data/ObstaclesData.h"
 #include "game/data/Paths.h"
 #include "game/data/PlayerDataService.h"
 #include "game/data/WearData.h"
@@ -14,6 +18,23 @@
 #include "game/ua/IUaService.h"
 
 namespace brisklane::game {
+namespace {
+
+void FindEdges(const SceneObject& root) {
+    for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true))
+        if (renderer->mesh)
+            renderer->mesh->FindEdges();
+}
+
+/// A garment's first frame on screen would compile the driver's code for its shaders, send its maps and find its edges.
+/// A copy that is never shown does that here.
+void PrepareGarment(WearType wear) {
+    SceneObject& garment = Instantiate(Resources::RequireTemplate(Paths::Wear::Get(wear)));
+    Global<SceneRenderer>().Prepare(garment);
+    garment.DestroyNow();
+}
+
+} // namespace
 
 void LevelBootstrap::Describe(TypeBuilder<LevelBootstrap>& type) {
     type.Field("idleIronRoot", &LevelBootstrap::idleIronRoot, Required())
@@ -33,7 +54,37 @@ void LevelBootstrap::Describe(TypeBuilder<LevelBootstrap>& type) {
 
 void LevelBootstrap::Initialize() {
     ServicesHub::Instance().UaService().OnSettingsUpdated.Subscribe(this, &LevelBootstrap::UaService_OnSettingsUpdated);
+    FindEdges(wardrobe->Owner());
     ResetGameElements();
+    // While the splash still shows, where waiting for its maps costs nothing. The driver's code that this compiles
+    // serves every garment.
+    if (Display::Current() && !loadedWears.empty())
+        PrepareGarment(loadedWears.front());
+}
+
+void LevelBootstrap::OnUpdate() {
+    if (GameController::Instance().CurrentGameState() == GameStateType::Menu && Display::Current())
+        PrepareLevel();
+}
+
+void LevelBootstrap::PrepareLevel() const {
+    for (const WearType wear : loadedWears) {
+        const SceneObject& garment = Resources::RequireTemplate(Paths::Wear::Get(wear));
+        for (const Texture* map : garment.RequireComponent<Cloth>().Maps())
+            if (!map->IsSent()) {
+                if (map->IsPrefetched())
+                    map->Send();
+                return;
+            }
+        // Only now, so that their memory does not add to that of the decoded maps.
+        FindEdges(garment);
+    }
+    const WearModule& module =
+        DataHub::Instance().WearData().GetModule(ServicesHub::Instance().PlayerDataService().ModuleIndex());
+    for (const auto& obstacles : module.obstaclesPositionsSequence)
+        for (const auto& [type, placements] : obstacles)
+            if (const auto path = DataHub::Instance().ObstaclesData().GetObstaclePathForType(type))
+                FindEdges(Resources::RequireTemplate(*path));
 }
 
 void LevelBootstrap::ResetGameElements() {

@@ -43,6 +43,10 @@ public:
     [[nodiscard]] float FallTime() const { return fallTime; }
 
 private:
+    void OnUpdate() override;
+    /// While the menu shows, a step a frame: sends the next garment map that a worker has decoded, or else starts
+    /// finding the edges of what the level will show.
+    void PrepareLevel() const;
     /// Their maps are most of what a level takes in memory.
     void KeepOnlyGarments(const std::vector<WearType>& wears);
     /// Done while the menu shows, so that no garment stutters as it comes in.
