@@ -17,6 +17,7 @@ struct Cache {
     std::multimap<std::string, std::shared_ptr<Asset>, std::less<>> assets;
     std::map<std::string, Handle<SceneObject>, std::less<>> templates;
     std::set<std::pair<std::string, const Type*>> loading;
+    std::pair<std::string, Handle<SceneObject>> preparedScene;
     /// Never empty while a later sweep is due.
     std::vector<Action<>> afterSweep;
 };
@@ -128,8 +129,27 @@ SceneObject& Resources::RequireTemplate(std::string_view path) {
     throw Missing("template", path);
 }
 
-void Resources::LoadScene(std::string_view path) {
+SceneObject& Resources::PrepareScene(std::string_view path) {
+    auto& [preparedPath, prepared] = Global<Cache>().preparedScene;
+    if (prepared && preparedPath == path)
+        return *prepared;
+    if (prepared)
+        prepared->DestroyNow();
     SceneObject* holder = detail::BuildHierarchy(path);
+    if (!holder)
+        throw Missing("scene", path);
+    preparedPath = path;
+    prepared = holder;
+    return *holder;
+}
+
+void Resources::LoadScene(std::string_view path) {
+    auto& [preparedPath, prepared] = Global<Cache>().preparedScene;
+    SceneObject* holder = std::exchange(prepared, {});
+    if (holder && preparedPath != path)
+        std::exchange(holder, nullptr)->DestroyNow();
+    if (!holder)
+        holder = detail::BuildHierarchy(path);
     if (!holder)
         throw Missing("scene", path);
     Scene::Current().Unload();
@@ -179,6 +199,8 @@ void Resources::UnloadAll() {
     Cache& cache = Global<Cache>();
     while (!cache.templates.empty())
         Unload(std::string(cache.templates.begin()->first));
+    if (SceneObject* prepared = std::exchange(cache.preparedScene, {}).second)
+        prepared->DestroyNow();
     std::exchange(cache.assets, {});
 }
 

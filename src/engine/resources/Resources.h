@@ -34,6 +34,9 @@ template <std::derived_from<Asset> T>
 [[nodiscard]] SceneObject* LoadTemplate(std::string_view path);
 [[nodiscard]] SceneObject& RequireTemplate(std::string_view path);
 
+/// Reads a scene file's objects into an inactive holder outside the scene, so that work on them can start early. The
+/// next `LoadScene` of the same path puts them in without reading the file again.
+SceneObject& PrepareScene(std::string_view path);
 /// Destroys the current scene's objects and puts in those of the scene file.
 void LoadScene(std::string_view path);
 

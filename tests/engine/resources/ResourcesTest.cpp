@@ -105,6 +105,27 @@ TEST_F(ResourcesTest, NestedTemplatesTakeOverridesAndFindTheirOwnParts) {
     EXPECT_EQ(&right.other->Owner(), Resources::LoadTemplate("Lamp"));
 }
 
+TEST_F(ResourcesTest, APreparedSceneIsTheOneThatIsLoadedAndStaysOutOfTheSceneUntilThen) {
+    WriteContent("Room.json", R"({"children": [{"name": "Left", "template": "Lamp"}]})");
+    WriteContent("Hall.json", R"({"children": [{"name": "Hall"}]})");
+    const Lamp* prepared = Resources::PrepareScene("Room").GetComponentsInChildren<Lamp>().at(0);
+    EXPECT_EQ(&Resources::PrepareScene("Room"), &prepared->Owner().GetTransform().Parent()->Owner());
+    EXPECT_TRUE(Scene::Current().FindComponents<Lamp>().empty());
+
+    runtime->LoadScene("Room");
+    EXPECT_EQ(Scene::Current().FindComponents<Lamp>(), std::vector<Lamp*>{const_cast<Lamp*>(prepared)});
+    // Once loaded, or when another scene is loaded instead, the file is read again.
+    runtime->LoadScene("Room");
+    EXPECT_NE(Scene::Current().FindComponents<Lamp>().at(0), prepared);
+    const Handle<SceneObject> unused = Resources::PrepareScene("Room");
+    runtime->LoadScene("Hall");
+    EXPECT_TRUE(Scene::Current().FindComponents<Lamp>().empty());
+    EXPECT_FALSE(unused);
+    const Handle<SceneObject> dropped = Resources::PrepareScene("Room");
+    Resources::UnloadAll();
+    EXPECT_FALSE(dropped);
+}
+
 TEST_F(ResourcesTest, FaultyContentNamesTheFileAndTheFieldAndLeavesNothingBehind) {
     WriteContent("Loop.json", R"({"fallback": "Loop"})");
     const auto lamp = [](const std::string& fields) {
