@@ -7,7 +7,10 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Graphic.h"
+#include "game/flow/LoaderScreen.h"
 #include "platform/http/OnlineServiceSettings.h"
 
 namespace brisklane::desktop {
@@ -24,6 +27,19 @@ void TapWithFourFingersOnF4(Key key) {
             Input::InjectTouch(FirstTouchId + finger, phase, {finger * Screen::Width() / FingerCount, 0});
 }
 
+/// The loading screens' pictures are the first to be drawn, so their decoding starts now, on a worker.
+bool ReadScene(const std::string& scene) {
+    RegisterModuleTypes();
+    std::vector<const Texture*> pictures;
+    for (const game::LoaderScreen* screen :
+         Resources::PrepareScene(scene).GetComponentsInChildren<game::LoaderScreen>())
+        for (const Image* image : screen->Owner().GetComponentsInChildren<Image>())
+            if (image->GetTexture())
+                pictures.push_back(image->GetTexture().get());
+    Texture::Prefetch(pictures);
+    return true;
+}
+
 } // namespace
 
 DesktopApplication::DesktopApplication(Options chosen)
@@ -32,11 +48,10 @@ DesktopApplication::DesktopApplication(Options chosen)
                                            .virtualClock = options.headless,
                                            .seed = options.seed,
                                            .quitOnSignals = !options.headless}),
+      isSceneRead(ReadScene(options.scene)),
       display(runtime.Attach<Display>(
           DisplayOptions{.width = options.width, .height = options.height, .offscreen = options.headless})),
       phone(runtime.Attach<Phone>()) {
-    RegisterModuleTypes();
-
     if (!options.traceFile.empty())
         runtime.Attach<JavaTrace>(options.traceFile);
     if (!options.servicesUrl.empty())

@@ -33,6 +33,8 @@ public:
 private:
     const Options options;
     Runtime runtime;
+    /// Set before the display opens, which takes long enough to decode the first pictures beside it.
+    const bool isSceneRead;
     Display& display;
     Phone& phone;
     Handle<PhoneOverlay> overlay;
