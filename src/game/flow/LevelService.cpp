@@ -1,12 +1,8 @@
 #include "game/flow/LevelService.h"
 
-#include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Graphic.h"
 #include "game/data/DataHub.h"
-#include "game/data/IronsData.h"
 #include "game/data/ObstaclesData.h"
-#include "game/data/Paths.h"
 #include "game/data/PlayerDataService.h"
 #include "game/data/ThemesData.h"
 #include "game/data/WearData.h"
@@ -60,22 +56,9 @@ void LevelServiceImpl::GameController_OnGameStateChanged(GameController& control
     if (controller.CurrentGameState() == GameStateType::WearPack && activeLevel) {
         TrackMatch(activeLevel->WearCount());
         levelDirector->StartWearPacking();
-        PrefetchWinPictures();
     } else if (controller.CurrentGameState() == GameStateType::Win) {
         BookWin();
     }
-}
-
-void LevelServiceImpl::PrefetchWinPictures() const {
-    const SceneObject& iron =
-        *DataHub::Instance().IronsData().GetIronInfo(playerDataService->NextIronType()).ironShapeTemplate;
-    const SceneObject& screen = Resources::RequireTemplate(Paths::Screens::GetScreenPath(GuiElementType::WinResult));
-    std::vector<const Texture*> pictures;
-    for (const SceneObject* root : {&screen, &iron})
-        for (const Image* image : root->GetComponentsInChildren<Image>(true))
-            if (image->GetTexture())
-                pictures.push_back(image->GetTexture().get());
-    Texture::Prefetch(pictures);
 }
 
 void LevelServiceImpl::LevelDef_OnNextWear(const LevelDef& level) {

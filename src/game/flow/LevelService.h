@@ -32,8 +32,6 @@ private:
     void GameController_OnGameStateChanged(GameController& controller);
     void LevelDef_OnNextWear(const LevelDef& level);
     void BookWin();
-    /// The win screen decodes them on a worker, while the garments are packed.
-    void PrefetchWinPictures() const;
 
     void TrackLevelStart();
     void TrackLevelFinish() const;
