@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -57,7 +58,9 @@ std::string ReadBytes(const std::filesystem::path& file) {
 
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());
-    const auto temporary = file.string() + ".part";
+    // Of its own, since two jobs may write one file at once when two sources claim it.
+    static std::atomic<unsigned> writes = 0;
+    const auto temporary = fmt::format("{}.{}.{}.part", file.string(), getpid(), writes++);
     std::ofstream stream(temporary, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.close();
