@@ -1,15 +1,22 @@
 #include "engine/render/Texture.h"
 
 #include "base/Files.h"
+#include "base/Global.h"
 #include "engine/resources/Resources.h"
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstring>
 #include <deque>
 
 namespace brisklane::engine {
 namespace {
+
+/// Those that `Prefetch` has given a picture since the last `ForgetPrefetched`.
+struct PrefetchedTextures {
+    std::vector<std::weak_ptr<const Object>> textures;
+};
 
 std::vector<std::uint8_t> BytesOf(const Picture& picture) {
     const auto* first = reinterpret_cast<const std::uint8_t*>(picture.texels.data());
@@ -107,14 +114,23 @@ Picture Texture::ToPicture() const {
 
 void Texture::Prefetch(std::span<const Texture* const> textures) {
     const auto jobs = std::make_shared<std::deque<std::packaged_task<Picture()>>>();
+    auto& prefetched = Global<PrefetchedTextures>().textures;
     for (const Texture* texture : textures)
-        if (texture->bytes.empty() && !texture->file.empty() && !texture->prefetched.valid() && !texture->IsSent())
+        if (texture->bytes.empty() && !texture->file.empty() && !texture->prefetched.valid() && !texture->IsSent()) {
             texture->prefetched = jobs->emplace_back([file = texture->file] { return DecodeFile(file); }).get_future();
+            prefetched.push_back(texture->weak_from_this());
+        }
     if (!jobs->empty())
         RunOnWorker([jobs] {
             for (; !jobs->empty(); jobs->pop_front())
                 jobs->front()();
         });
+}
+
+void Texture::ForgetPrefetched() {
+    for (const auto& object : std::exchange(Global<PrefetchedTextures>().textures, {}))
+        if (const auto texture = std::static_pointer_cast<const Texture>(object.lock()))
+            texture->prefetched = {};
 }
 
 Picture Texture::ReadBack() const {
@@ -186,7 +202,9 @@ void Texture::Bind() const {
         send(picture.texels.data());
     };
     const bool isBacked = bytes.empty() || !file.empty();
-    if (bytes.empty() && !file.empty()) {
+    if (bytes.empty() && file.empty() && unsent == Bounds() && !sampling.mipmaps) {
+        ClearOnDevice();
+    } else if (bytes.empty() && !file.empty()) {
         prefetched.valid() ? sendPicture(prefetched.get()) : sendPicture(DecodeFile(file));
     } else {
         RestoreBytes();
@@ -214,6 +232,28 @@ void Texture::Allocate() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     unsent = Bounds();
+}
+
+void Texture::ClearOnDevice() const {
+    // This may come in the middle of drawing into another target, which must not notice.
+    GLint drawing = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    std::array<GLboolean, 4> writes{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, writes.data());
+
+    const GpuObject framebuffer(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.Name(), 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    constexpr std::array<GLfloat, 4> zeros{};
+    glClearBufferfv(GL_COLOR, 0, zeros.data());
+
+    glColorMask(writes[0], writes[1], writes[2], writes[3]);
+    if (isScissored)
+        glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
 }
 
 void Texture::RestoreBytes() const {

@@ -41,8 +41,11 @@ public:
     /// A copy of an `Rgba` texture's texels. One that came from a file keeps none in memory: once sent to the device it
     /// reads them back from there, which is far quicker than decoding the file again.
     [[nodiscard]] virtual Picture ToPicture() const;
-    /// Decodes their files in order on one worker. Each keeps its result until it is next drawn.
+    /// Decodes their files in order on one worker. Each keeps its result until it is next drawn, or until
+    /// `ForgetPrefetched`.
     static void Prefetch(std::span<const Texture* const> textures);
+    /// Lets go of every result of `Prefetch` that no drawing has taken, which would otherwise be kept for good.
+    static void ForgetPrefetched();
     /// Whether a worker has decoded its file for `Prefetch`, so that sending it now costs no decoding.
     [[nodiscard]] bool IsPrefetched() const;
     /// Whether the device has all its texels, as after it has been drawn.
@@ -70,6 +73,8 @@ private:
     [[nodiscard]] size_t BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
     [[nodiscard]] size_t OffsetOf(int x, int y) const { return (static_cast<size_t>(y) * width + x) * BytesPerTexel(); }
     void Allocate() const;
+    /// Zeros are cheaper to clear on the device than to send.
+    void ClearOnDevice() const;
     void RestoreBytes() const;
     [[nodiscard]] Picture Decoded() const;
     [[nodiscard]] Picture ReadBack() const;

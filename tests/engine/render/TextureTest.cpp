@@ -82,6 +82,18 @@ TEST_F(TextureTest, ATemporaryIsLentToOneUserAtATime) {
     EXPECT_EQ(RenderTexture::Temporary(4, 8)->Width(), 4);
 }
 
+TEST_F(TextureTest, ATextureOfZerosIsClearedOnFirstUseWithoutDisturbingTheDrawingThatUsesIt) {
+    RenderTexture target(4, 2);
+    Blit(Texture(Picture(4, 2, Texel::From(Red))), target);
+    // The first use comes while the target is bound and only a part of it may be drawn.
+    Blit(Texture(4, 2, TextureFormat::Red), target, *Resources::Require<Material>("Materials/Unlit"),
+         PixelRect{1, 0, 2, 1});
+
+    Picture expected(4, 2, Texel::From(Red));
+    expected.At(1, 0) = expected.At(2, 0) = Texel{0, 0, 0, 255};
+    EXPECT_EQ(target.ToPicture().texels, expected.texels);
+}
+
 TEST_F(TextureTest, WritesBeforeAndAfterTheFirstUseBothShow) {
     Texture atlas(5, 3, TextureFormat::Red);
     RenderTexture target(5, 3);
