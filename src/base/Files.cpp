@@ -61,19 +61,22 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
     const auto folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code ignored; // Opening the file reports the same trouble better.
     std::filesystem::create_directories(folder, ignored);
 
+    const bool isSynced = durability == Durability::Disk;
     const std::string temporary = path.string() + ".tmp";
     Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen() || !WriteAll(file, bytes) || ::fsync(file.Number()) != 0 || !file.Close() ||
+    if (!file.IsOpen() || !WriteAll(file, bytes) || (isSynced && ::fsync(file.Number()) != 0) || !file.Close() ||
         ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());
         throw Failure("write", path, code);
     }
+    if (!isSynced)
+        return;
     if (const Descriptor directory(folder, O_RDONLY | O_DIRECTORY); directory.IsOpen())
         ::fsync(directory.Number());
 }

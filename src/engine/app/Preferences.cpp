@@ -23,7 +23,7 @@ JsonValue::Object ReadValues(const std::filesystem::path& file) {
 
 Preferences::~Preferences() {
     saver = {};
-    Save();
+    Write(Durability::Disk);
 }
 
 void Preferences::Open(std::filesystem::path path) {
@@ -74,19 +74,28 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+    return Write(Durability::Process);
+}
+
+bool Preferences::Write(Durability durability) {
     const std::scoped_lock fileLock(fileMutex);
     JsonValue snapshot;
     {
         const std::scoped_lock lock(mutex);
-        if (file.empty() || !std::exchange(unsaved, false))
+        const bool isSyncDue = durability == Durability::Disk && unsynced;
+        if (file.empty() || !(std::exchange(unsaved, false) || isSyncDue))
             return true;
         snapshot = values;
     }
     try {
         const std::string text = snapshot.ToString(2) + "\n";
-        ReplaceFile(file, text);
-        ReplaceFile(WithSuffix(file, ".bak"), text);
+        ReplaceFile(file, text, durability);
+        ReplaceFile(WithSuffix(file, ".bak"), text, durability);
         failing = false;
+        const std::scoped_lock lock(mutex);
+        unsynced = durability != Durability::Disk;
+        if (unsynced)
+            changed.notify_one();
     } catch (const IoError& error) {
         if (!std::exchange(failing, true))
             Log::Warning(fmt::format("The preferences are not saved yet. {}", error.what()));
@@ -120,10 +129,11 @@ void Preferences::SaveUntilStopped(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, stop, [this] { return unsaved; });
-            changed.wait_for(lock, stop, SaveDelay, [] { return false; });
+            changed.wait(lock, stop, [this] { return unsaved || unsynced; });
+            if (unsaved)
+                changed.wait_for(lock, stop, SaveDelay, [] { return false; });
         }
-        Save();
+        Write(Durability::Disk);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Files.h"
 #include "base/Global.h"
 #include "engine/json/JsonValue.h"
 
@@ -10,12 +11,13 @@
 namespace brisklane::engine {
 
 /// The key-value store of the player's settings and progress, safe on any thread. A thread of its own saves every
-/// change within a second, and keeps trying when it cannot. A key that holds another kind of value reads as unset.
+/// change within a second, and keeps trying when it cannot; it also brings each save onto the disk. A key that holds
+/// another kind of value reads as unset.
 class Preferences {
 public:
     static Preferences& Current() { return Global<Preferences>(); }
 
-    /// Saves what is unsaved.
+    /// Saves what is unsaved, onto the disk.
     ~Preferences();
 
     /// Loads the file and starts saving to it; until then the store is only in memory. A damaged file is set aside and
@@ -33,19 +35,23 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes unsaved changes now and waits for the disk. A failure is logged and gives false.
+    /// Writes unsaved changes now, so that they outlive the process, and leaves the wait for the disk to the saving
+    /// thread. A failure is logged and gives false.
     bool Save();
 
 private:
     [[nodiscard]] JsonValue Get(std::string_view key) const;
     void Set(const std::string& key, JsonValue value);
     void MarkChanged();
+    bool Write(Durability durability);
     void SaveUntilStopped(const std::stop_token& stop);
 
     mutable std::mutex mutex;
     std::condition_variable_any changed;
     JsonValue::Object values;
     bool unsaved = false;
+    /// Saved, but perhaps not yet on the disk.
+    bool unsynced = false;
 
     /// Held through a whole save, so that an older state never lands after a newer one.
     std::mutex fileMutex;
