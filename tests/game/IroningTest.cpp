@@ -38,6 +38,22 @@ TEST(WrinkleCounterTest, CountsAsTheFormulaDoesForEveryHeightAndEveryRed) {
     }
 }
 
+TEST(WrinkleLimitsTest, AreSharedByHeightmapAndThresholdOnlyWhileTheHeightmapLives) {
+    Picture heights(4, 1);
+    heights.At(0, 0).a = 200;
+    auto heightmap = std::make_shared<const Texture>(heights);
+    const auto limits = WrinkleLimits::Of(heightmap, 0.3f);
+    EXPECT_EQ(limits->wrinkledCount, 1);
+    EXPECT_EQ(WrinkleLimits::Of(heightmap, 0.3f), limits);
+    EXPECT_NE(WrinkleLimits::Of(heightmap, 0.9f), limits);
+
+    // A new heightmap may well come where the old one was.
+    heights.At(1, 0).a = 200;
+    heightmap = std::make_shared<const Texture>(heights);
+    EXPECT_FALSE(WrinkleLimits::IsKnown(heightmap, 0.3f));
+    EXPECT_EQ(WrinkleLimits::Of(heightmap, 0.3f)->wrinkledCount, 2);
+}
+
 using ProgressCheckerTest = tests::DisplayTest;
 
 TEST_F(ProgressCheckerTest, CountsFromOneTexelTowardsATargetRoundedToEven) {
@@ -45,7 +61,8 @@ TEST_F(ProgressCheckerTest, CountsFromOneTexelTowardsATargetRoundedToEven) {
          {std::tuple{5, 0.5f, 1 / 2.0f}, {7, 0.5f, 1 / 4.0f}, {50, 0.98f, 1 / 49.0f}, {0, 0.98f, 1}}) {
         Picture heights(8, 8);
         std::fill_n(heights.texels.begin(), wrinkled, Texel{.a = 230});
-        IroningProgressChecker checker(std::make_shared<StampTexture>(8, 8, ""), Texture(heights), 0.3f, rate);
+        IroningProgressChecker checker(std::make_shared<StampTexture>(8, 8, ""), std::make_shared<Texture>(heights),
+                                       0.3f, rate);
         EXPECT_EQ(checker.GetProgress(), progress) << wrinkled;
     }
 }
@@ -53,7 +70,7 @@ TEST_F(ProgressCheckerTest, CountsFromOneTexelTowardsATargetRoundedToEven) {
 TEST_F(ProgressCheckerTest, TouchingOnlyTheBrushsAreaGivesWhatWholePassesGive) {
     const auto heights = Resources::Require<Texture>("Textures/Blots/Soil");
     const auto mask = std::make_shared<StampTexture>(heights->Width(), heights->Height(), "");
-    IroningProgressChecker checker(mask, *heights, 0.25f, 1);
+    IroningProgressChecker checker(mask, heights, 0.25f, 1);
     const WrinkleFormula formula(heights->ToPicture(), 0.25f);
     RenderTexture whole(heights->Width(), heights->Height()), before(heights->Width(), heights->Height());
     Material brush(Resources::Require<Shader>("Shaders/Brush"));

@@ -33,7 +33,7 @@ void MeasureMask(Bench& bench) {
     runtime.Attach<Display>();
     const Picture heights = RandomHeights();
     const auto mask = std::make_shared<StampTexture>(heights.width, heights.height, "Mask");
-    IroningProgressChecker checker(mask, Texture(heights), Threshold, 1);
+    IroningProgressChecker checker(mask, std::make_shared<Texture>(heights), Threshold, 1);
 
     Material brush(Resources::Require<Shader>("Shaders/Brush"));
     brush.SetTexture(BrushId, Resources::Require<Texture>("Textures/Brushes/Sole"));

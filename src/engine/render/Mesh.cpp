@@ -106,6 +106,10 @@ void Mesh::FindEdges() const {
         static_cast<void>(EdgesOf(part));
 }
 
+bool Mesh::HasEdges() const {
+    return std::ranges::all_of(edges, [](const auto& part) { return part != nullptr; });
+}
+
 const Geometry& Mesh::GetGeometry() const {
     if (geometry && geometry->IsUploaded())
         return *geometry;

@@ -68,6 +68,7 @@ public:
     [[nodiscard]] MeshEdges& EdgesOf(size_t part) const;
     /// Finds the edges of every part now, ahead of the first drawing.
     void FindEdges() const;
+    [[nodiscard]] bool HasEdges() const;
 
 private:
     MeshData data;

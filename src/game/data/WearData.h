@@ -35,6 +35,9 @@ public:
     [[nodiscard]] const std::shared_ptr<Texture>& GetCategoryIcon(WearType type) const {
         return wearCategoryIcons.At(type);
     }
+    [[nodiscard]] const OrderedMap<WearType, std::shared_ptr<Texture>>& CategoryIcons() const {
+        return wearCategoryIcons;
+    }
     /// The share of a garment's wrinkles that must be smoothed.
     [[nodiscard]] float GetTargetMaskFillRate(WearType type) const { return targetMaskFillRates.At(type); }
     [[nodiscard]] const OrderedMap<WearType, float>& CachedTargetMaskFillRates() const { return targetMaskFillRates; }

@@ -15,6 +15,7 @@
 #include "game/flow/Wardrobe.h"
 #include "game/ironing/Cloth.h"
 #include "game/ironing/IronTouchMotion.h"
+#include "game/ironing/WrinkleCounter.h"
 #include "game/ua/IUaService.h"
 
 namespace brisklane::game {
@@ -24,6 +25,17 @@ void FindEdges(const SceneObject& root) {
     for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true))
         if (renderer->mesh)
             renderer->mesh->FindEdges();
+}
+
+/// Finds the edges of the first mesh under the root that has none yet, and says whether there was one. A mesh can take
+/// a couple of milliseconds, so a frame does one.
+bool FindEdgesOfOne(const SceneObject& root) {
+    for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true))
+        if (renderer->mesh && !renderer->mesh->HasEdges()) {
+            renderer->mesh->FindEdges();
+            return true;
+        }
+    return false;
 }
 
 /// A garment's first frame on screen would compile the driver's code for its shaders, send its maps and find its edges.
@@ -77,14 +89,22 @@ void LevelBootstrap::PrepareLevel() const {
                 return;
             }
         // Only now, so that their memory does not add to that of the decoded maps.
-        FindEdges(garment);
+        if (FindEdgesOfOne(garment))
+            return;
+        const auto heightmap = garment.RequireComponent<Cloth>().Heightmap();
+        if (const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
+            !WrinkleLimits::IsKnown(heightmap, threshold)) {
+            static_cast<void>(WrinkleLimits::Of(heightmap, threshold));
+            return;
+        }
     }
     const WearModule& module =
         DataHub::Instance().WearData().GetModule(ServicesHub::Instance().PlayerDataService().ModuleIndex());
     for (const auto& obstacles : module.obstaclesPositionsSequence)
         for (const auto& [type, placements] : obstacles)
-            if (const auto path = DataHub::Instance().ObstaclesData().GetObstaclePathForType(type))
-                FindEdges(Resources::RequireTemplate(*path));
+            if (const auto path = DataHub::Instance().ObstaclesData().GetObstaclePathForType(type);
+                path && FindEdgesOfOne(Resources::RequireTemplate(*path)))
+                return;
 }
 
 void LevelBootstrap::ResetGameElements() {
@@ -102,16 +122,22 @@ void LevelBootstrap::KeepOnlyGarments(const std::vector<WearType>& wears) {
     for (const WearType wear : std::exchange(loadedWears, wears))
         if (std::ranges::count(wears, wear) == 0)
             Resources::Unload(Paths::Wear::Get(wear));
+    // Pictures decoded ahead for the last level, such as a screen that did not show, would stay.
+    Texture::ForgetPrefetched();
     // Not before the last level's maps have gone, which would double the memory that they take.
     Resources::UnloadUnusedAssets({this, &LevelBootstrap::PrefetchGarments});
 }
 
 void LevelBootstrap::PrefetchGarments() {
-    std::vector<const Texture*> maps;
-    for (const WearType wear : loadedWears)
+    std::vector<const Texture*> pictures;
+    for (const WearType wear : loadedWears) {
         std::ranges::copy(Resources::RequireTemplate(Paths::Wear::Get(wear)).RequireComponent<Cloth>().Maps(),
-                          std::back_inserter(maps));
-    Texture::Prefetch(maps);
+                          std::back_inserter(pictures));
+        // The game screen shows them from the level's first frame.
+        if (const auto* icon = DataHub::Instance().WearData().CategoryIcons().Find(wear); icon && *icon)
+            pictures.push_back(icon->get());
+    }
+    Texture::Prefetch(pictures);
 }
 
 void LevelBootstrap::SetTheme(const ThemeDef& themeDef) {

@@ -1,8 +1,12 @@
 #include "game/flow/LevelService.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Graphic.h"
 #include "game/data/DataHub.h"
+#include "game/data/IronsData.h"
 #include "game/data/ObstaclesData.h"
+#include "game/data/Paths.h"
 #include "game/data/PlayerDataService.h"
 #include "game/data/ThemesData.h"
 #include "game/data/WearData.h"
@@ -56,9 +60,25 @@ void LevelServiceImpl::GameController_OnGameStateChanged(GameController& control
     if (controller.CurrentGameState() == GameStateType::WearPack && activeLevel) {
         TrackMatch(activeLevel->WearCount());
         levelDirector->StartWearPacking();
+        PrefetchWinPictures();
     } else if (controller.CurrentGameState() == GameStateType::Win) {
         BookWin();
     }
+}
+
+void LevelServiceImpl::PrefetchWinPictures() const {
+    const SceneObject& screen = Resources::RequireTemplate(Paths::Screens::GetScreenPath(GuiElementType::WinResult));
+    const Transform* stage = screen.GetTransform().Find("Stage");
+    const std::array<const SceneObject*, 2> roots{
+        stage ? &stage->Owner() : nullptr,
+        DataHub::Instance().IronsData().GetIronInfo(playerDataService->NextIronType()).ironShapeTemplate.Get()};
+    std::vector<const Texture*> pictures;
+    for (const SceneObject* root : roots)
+        if (root)
+            for (const Image* image : root->GetComponentsInChildren<Image>())
+                if (image->GetTexture())
+                    pictures.push_back(image->GetTexture().get());
+    Texture::Prefetch(pictures);
 }
 
 void LevelServiceImpl::LevelDef_OnNextWear(const LevelDef& level) {

@@ -9,11 +9,11 @@ constexpr int ReadRows = 256;
 } // namespace
 
 IroningProgressChecker::IroningProgressChecker(std::shared_ptr<StampTexture> maskTexture,
-                                               const Texture& originalHeightmap, float originalHeightmapThreshold,
-                                               float targetFillRate)
-    : maskTexture(std::move(maskTexture)), counter(originalHeightmap.ToPicture(), originalHeightmapThreshold),
+                                               const std::shared_ptr<const Texture>& originalHeightmap,
+                                               float originalHeightmapThreshold, float targetFillRate)
+    : maskTexture(std::move(maskTexture)), counter(WrinkleLimits::Of(originalHeightmap, originalHeightmapThreshold)),
       targetFilling(std::nearbyint(static_cast<float>(counter.WrinkledCount()) * targetFillRate)),
-      readTexels(static_cast<size_t>(originalHeightmap.Width()) * ReadRows) {}
+      readTexels(static_cast<size_t>(originalHeightmap->Width()) * ReadRows) {}
 
 float IroningProgressChecker::GetProgress() {
     PixelRect left = maskTexture->TakeChangedArea();

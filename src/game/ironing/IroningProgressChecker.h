@@ -9,8 +9,9 @@ namespace brisklane::game {
 class IroningProgressChecker {
 public:
     /// The heightmap is as large as the mask. The rate is the share of its wrinkles that makes the garment done.
-    IroningProgressChecker(std::shared_ptr<StampTexture> maskTexture, const Texture& originalHeightmap,
-                           float originalHeightmapThreshold, float targetFillRate);
+    IroningProgressChecker(std::shared_ptr<StampTexture> maskTexture,
+                           const std::shared_ptr<const Texture>& originalHeightmap, float originalHeightmapThreshold,
+                           float targetFillRate);
 
     /// From 0 to 1, counting from one texel. Waits for the graphics device if the mask has changed.
     [[nodiscard]] float GetProgress();

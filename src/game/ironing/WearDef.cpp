@@ -28,7 +28,7 @@ void ShowAtIron(const std::string& text, std::string_view templatePath) {
 WearDef::WearDef(game::WearType wearType, SceneObject& wearObject) : wearType(wearType), wearObject(wearObject) {
     const Cloth& cloth = wearObject.RequireComponent<Cloth>();
     const WearData& data = DataHub::Instance().WearData();
-    progressChecker = std::make_unique<IroningProgressChecker>(cloth.MaskTexture(), *cloth.Heightmap(),
+    progressChecker = std::make_unique<IroningProgressChecker>(cloth.MaskTexture(), cloth.Heightmap(),
                                                                data.OriginalHeightmapThreshold(),
                                                                data.GetTargetMaskFillRate(wearType));
 }
