@@ -14,6 +14,15 @@ struct TemporaryPool {
     std::vector<std::shared_ptr<RenderTexture>> textures;
 };
 
+/// Those that `Cleared` lends out.
+struct ClearedPool {
+    std::vector<std::shared_ptr<RenderTexture>> textures;
+};
+
+bool IsFree(const std::shared_ptr<RenderTexture>& texture) {
+    return texture.use_count() == 1;
+}
+
 struct PlainCopy {
     std::shared_ptr<Material> material = Resources::Require<Material>("Materials/Unlit");
 };
@@ -22,15 +31,34 @@ struct PlainCopy {
 
 std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height) {
     auto& textures = Global<TemporaryPool>().textures;
-    const auto isFree = [](const auto& texture) { return texture.use_count() == 1; };
     for (const auto& texture : textures)
-        if (isFree(texture) && texture->Width() == width && texture->Height() == height)
+        if (IsFree(texture) && texture->Width() == width && texture->Height() == height)
             return texture;
 
     constexpr size_t MaxKept = 4;
     if (textures.size() >= MaxKept)
-        std::erase_if(textures, isFree);
+        std::erase_if(textures, IsFree);
     return textures.emplace_back(std::make_shared<RenderTexture>(width, height));
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Cleared(int width, int height) {
+    auto& textures = Global<ClearedPool>().textures;
+    for (const auto& texture : textures)
+        if (IsFree(texture) && texture->Width() == width && texture->Height() == height) {
+            texture->Clear();
+            return texture;
+        }
+    return textures.emplace_back(std::make_shared<RenderTexture>(width, height));
+}
+
+bool RenderTexture::Reserve(int width, int height, int count) {
+    auto& textures = Global<ClearedPool>().textures;
+    if (std::ranges::count_if(textures, [&](const auto& texture) {
+            return IsFree(texture) && texture->Width() == width && texture->Height() == height;
+        }) >= count)
+        return false;
+    textures.emplace_back(std::make_shared<RenderTexture>(width, height))->Send();
+    return true;
 }
 
 void RenderTexture::Read(const PixelRect& area, std::span<Texel> texels) const {
@@ -49,8 +77,9 @@ Picture RenderTexture::ToPicture() const {
 }
 
 unsigned RenderTexture::Framebuffer() const {
-    if (!framebuffer) {
+    if (!IsSent())
         Bind();
+    if (!framebuffer) {
         framebuffer = GpuObject(GpuObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GpuName(), 0);

@@ -15,6 +15,15 @@ public:
     /// One of a pool, with whatever its last user left in it. Dropping the pointer gives it back; only the first use
     /// of a size allocates.
     static std::shared_ptr<RenderTexture> Temporary(int width, int height);
+    /// One of another pool, all zeros again, for textures that objects keep for their life. Dropping the pointer gives
+    /// it back, so that the next object of that size costs no allocation.
+    static std::shared_ptr<RenderTexture> Cleared(int width, int height);
+    /// Makes one more texture of the size for `Cleared`, on the device, unless `count` are free already. Says whether
+    /// it made one; a caller that spreads the work over frames makes one a frame.
+    static bool Reserve(int width, int height, int count);
+
+    /// Makes it all zeros again, from its next use.
+    void Clear() const { SendAgain(); }
 
     /// Waits for the device, and copies an area inside the texture into tightly packed rows, bottom first.
     void Read(const PixelRect& area, std::span<Texel> texels) const;

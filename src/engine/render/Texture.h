@@ -67,6 +67,8 @@ public:
 
 protected:
     [[nodiscard]] unsigned GpuName() const { return gpu.Name(); }
+    /// Has the next `Bind` send every texel again; one without bytes or a file becomes all zeros.
+    void SendAgain() const { unsent = Bounds(); }
 
 private:
     static std::shared_ptr<Asset> Load(const std::filesystem::path& file);

@@ -3,6 +3,7 @@
 #include "core/util/SceneExtensions.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/data/DataHub.h"
@@ -91,12 +92,20 @@ void LevelBootstrap::PrepareLevel() const {
         // Only now, so that their memory does not add to that of the decoded maps.
         if (FindEdgesOfOne(garment))
             return;
-        const auto heightmap = garment.RequireComponent<Cloth>().Heightmap();
+        const Cloth& cloth = garment.RequireComponent<Cloth>();
+        const auto heightmap = cloth.Heightmap();
         if (const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
             !WrinkleLimits::IsKnown(heightmap, threshold)) {
             static_cast<void>(WrinkleLimits::Of(heightmap, threshold));
             return;
         }
+        // Each garment of the level takes two masks, which would be allocated as the level starts.
+        const Vector2Int size = cloth.MapSize();
+        const auto ofSize = std::ranges::count_if(loadedWears, [&](WearType other) {
+            return Resources::RequireTemplate(Paths::Wear::Get(other)).RequireComponent<Cloth>().MapSize() == size;
+        });
+        if (RenderTexture::Reserve(size.x, size.y, 2 * static_cast<int>(ofSize)))
+            return;
     }
     const WearModule& module =
         DataHub::Instance().WearData().GetModule(ServicesHub::Instance().PlayerDataService().ModuleIndex());

@@ -45,7 +45,7 @@ public:
 private:
     void OnUpdate() override;
     /// While the menu shows, a step a frame: sends the next garment map that a worker has decoded, or else finds the
-    /// edges of the next mesh that the level will show, or a garment's wrinkle limits.
+    /// edges of the next mesh that the level will show, a garment's wrinkle limits or its masks.
     void PrepareLevel() const;
     /// Their maps are most of what a level takes in memory.
     void KeepOnlyGarments(const std::vector<WearType>& wears);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Display.h"
 #include "engine/tween/Tween.h"
 #include "game/flow/Wardrobe.h"
 #include "game/obstacles/ObstacleItem.h"
@@ -32,6 +33,11 @@ void Cloth::OnCreate() {
     const Vector2Int size = MapSize();
     maskTexture = std::make_shared<StampTexture>(size.x, size.y, "Cloth RT");
     blotTexture = std::make_shared<StampTexture>(size.x, size.y, "Cloth Blot Tex");
+    // Cleared now, since a drawing that reads a texture the device is still clearing waits for it mid-frame.
+    if (Display::Current()) {
+        maskTexture->GetTexture()->Send();
+        blotTexture->GetTexture()->Send();
+    }
 
     MaterialPropertyBlock block = mainRenderer->PropertyBlock();
     block.SetTexture("_DrawMaskTex", maskTexture->GetTexture());

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] std::shared_ptr<Texture> Heightmap() const;
     /// Every picture of its main material. It works on a template too.
     [[nodiscard]] std::vector<const Texture*> Maps() const;
+    /// The size of the garment's maps and masks; raises `ContentError` if a map is missing or they differ.
+    [[nodiscard]] Vector2Int MapSize() const;
     /// The garment's own copies, the main renderer's last.
     [[nodiscard]] Renderer::MaterialList MeshMaterials() const;
     [[nodiscard]] game::ClothAnimator& ClothAnimator() const { return *clothAnimator; }
@@ -42,8 +44,6 @@ private:
     void OnCreate() override;
     void GiveMeshToCollider();
     void SetOnMainMaterials(PropertyId property, float value);
-    /// The size of the garment's maps; raises `ContentError` if one is missing or they differ.
-    [[nodiscard]] Vector2Int MapSize() const;
 
     Handle<Renderer> mainRenderer;
     Handle<MeshRenderer> mainFilter;

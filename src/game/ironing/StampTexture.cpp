@@ -33,8 +33,7 @@ BrushSpot BrushSpot::Of(const RaycastHit& hit) {
     return {{0.5f - 2 * local.x / box->Size().x, 0.5f - 2 * local.z / box->Size().z}, box->Size().x};
 }
 
-StampTexture::StampTexture(int width, int height, std::string name)
-    : texture(std::make_shared<RenderTexture>(width, height)) {
+StampTexture::StampTexture(int width, int height, std::string name) : texture(RenderTexture::Cleared(width, height)) {
     texture->SetName(std::move(name));
 }
 

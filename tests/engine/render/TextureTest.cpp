@@ -82,6 +82,21 @@ TEST_F(TextureTest, ATemporaryIsLentToOneUserAtATime) {
     EXPECT_EQ(RenderTexture::Temporary(4, 8)->Width(), 4);
 }
 
+TEST_F(TextureTest, AClearedTextureIsZerosAgainWhenItIsLentOnceMore) {
+    auto lent = RenderTexture::Cleared(4, 2);
+    Blit(Texture(Picture(4, 2, Texel::From(Red))), *lent);
+    const RenderTexture* returned = std::exchange(lent, {}).get();
+
+    const auto again = RenderTexture::Cleared(4, 2);
+    EXPECT_EQ(again.get(), returned);
+    EXPECT_EQ(again->ToPicture().texels, Picture(4, 2).texels);
+    EXPECT_NE(RenderTexture::Cleared(4, 2).get(), returned);
+
+    EXPECT_TRUE(RenderTexture::Reserve(8, 8, 1));
+    EXPECT_FALSE(RenderTexture::Reserve(8, 8, 1));
+    EXPECT_TRUE(RenderTexture::Reserve(8, 8, 2));
+}
+
 TEST_F(TextureTest, ATextureOfZerosIsClearedOnFirstUseWithoutDisturbingTheDrawingThatUsesIt) {
     RenderTexture target(4, 2);
     Blit(Texture(Picture(4, 2, Texel::From(Red))), target);
