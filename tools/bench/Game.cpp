@@ -46,10 +46,14 @@ bool IsIn(GameStateType state) {
     return GameController::Instance().CurrentGameState() == state;
 }
 
+/// A player looks at the menu for a moment before tapping, and the game prepares the level meanwhile.
+constexpr int FramesInMenu = 60;
+
 void GoToLevel(Pilot& pilot, int index) {
     pilot.ReachMenu();
     ServicesHub::Instance().PlayerDataService().SetModuleIndex(index);
     LevelBootstrap::Instance().ResetGameElements();
+    pilot.Step(FramesInMenu);
 }
 
 /// Times the frames alone, without the pilot's thinking between them.

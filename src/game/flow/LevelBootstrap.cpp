@@ -67,6 +67,9 @@ void LevelBootstrap::Describe(TypeBuilder<LevelBootstrap>& type) {
 
 void LevelBootstrap::Initialize() {
     ServicesHub::Instance().UaService().OnSettingsUpdated.Subscribe(this, &LevelBootstrap::UaService_OnSettingsUpdated);
+    // A level's start reads them otherwise.
+    static_cast<void>(DataHub::Instance().WearThemeData());
+    static_cast<void>(DataHub::Instance().ObstaclesData());
     FindEdges(wardrobe->Owner());
     ResetGameElements();
     // While the splash still shows, where waiting for its maps costs nothing. The driver's code that this compiles
