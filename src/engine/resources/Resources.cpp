@@ -123,6 +123,12 @@ SceneObject* Resources::LoadTemplate(std::string_view path) {
     return root;
 }
 
+bool Resources::IsTemplateLoaded(std::string_view path) {
+    const auto& templates = Global<Cache>().templates;
+    const auto cached = templates.find(path);
+    return cached != templates.end() && cached->second;
+}
+
 SceneObject& Resources::RequireTemplate(std::string_view path) {
     if (SceneObject* root = LoadTemplate(path))
         return *root;

@@ -33,6 +33,8 @@ template <std::derived_from<Asset> T>
 /// The root of a template, to be given to `Instantiate` or `InstantiateInactive`.
 [[nodiscard]] SceneObject* LoadTemplate(std::string_view path);
 [[nodiscard]] SceneObject& RequireTemplate(std::string_view path);
+/// Whether the template is loaded already, so that instantiating it reads no file.
+[[nodiscard]] bool IsTemplateLoaded(std::string_view path);
 
 /// Reads a scene file's objects into an inactive holder outside the scene, so that work on them can start early. The
 /// next `LoadScene` of the same path puts them in without reading the file again.

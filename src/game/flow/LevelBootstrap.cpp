@@ -117,6 +117,13 @@ void LevelBootstrap::PrepareLevel() const {
             if (const auto path = DataHub::Instance().ObstaclesData().GetObstaclePathForType(type);
                 path && FindEdgesOfOne(Resources::RequireTemplate(*path)))
                 return;
+    // What shows as the level ends, each read from its file a frame.
+    for (const GuiElementType screen :
+         {GuiElementType::WinResult, GuiElementType::RateUsPopup, GuiElementType::GameOver})
+        if (const std::string_view path = Paths::Screens::GetScreenPath(screen); !Resources::IsTemplateLoaded(path)) {
+            static_cast<void>(Resources::RequireTemplate(path));
+            return;
+        }
 }
 
 void LevelBootstrap::ResetGameElements() {
