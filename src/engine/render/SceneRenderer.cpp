@@ -34,36 +34,43 @@ void SceneRenderer::Draw() {
     for (const Camera* camera : cameras)
         camerasByDepth.insert(std::ranges::upper_bound(camerasByDepth, camera->depth, {}, &Camera::depth), camera);
 
+    // All is collected, and what that changed in textures sent, before anything is drawn. Collecting lays out text,
+    // and a new glyph changes a texture that the device would otherwise have to finish drawing with first.
+    passes.resize(camerasByDepth.size() + 1);
+    for (size_t index = 0; index < camerasByDepth.size(); ++index)
+        Collect(passes[index], camerasByDepth[index]);
+    Collect(passes.back(), nullptr);
+    Texture::SendWritten();
+
     DrawContext context(0, Screen::Width(), Screen::Height());
     isDepthStale = true;
     if (camerasByDepth.empty() || camerasByDepth.front()->clear != CameraClear::Color)
         context.Clear(Color::Black(), false);
-    for (const Camera* camera : camerasByDepth) {
-        Collect(camera);
-        context.SetView(*camera);
-        DrawPass(context, camera->clear, camera->backgroundColor);
+    for (size_t index = 0; index < camerasByDepth.size(); ++index) {
+        const Camera& camera = *camerasByDepth[index];
+        context.SetView(camera);
+        DrawPass(context, passes[index], camera.clear, camera.backgroundColor);
     }
-    Collect(nullptr);
     context.SetPixelView();
-    DrawPass(context, CameraClear::Depth, {});
+    DrawPass(context, passes.back(), CameraClear::Depth, {});
 }
 
 void SceneRenderer::Prepare(const SceneObject& root) {
     DrawContext context(0, Screen::Width(), Screen::Height());
+    RenderPass pass;
     for (const Camera* camera : cameras) {
-        Collect(camera, &root.GetTransform());
+        Collect(pass, camera, &root.GetTransform());
         context.SetView(*camera);
         for (const RenderPass::Entry& entry : pass.entries)
             Guarded([&] { context.Prepare(entry.call); });
     }
-    Collect(nullptr, &root.GetTransform());
+    Collect(pass, nullptr, &root.GetTransform());
     context.SetPixelView();
     for (const RenderPass::Entry& entry : pass.entries)
         Guarded([&] { context.Prepare(entry.call); });
-    pass.entries.clear();
 }
 
-void SceneRenderer::Collect(const Camera* camera, const Transform* root) {
+void SceneRenderer::Collect(RenderPass& pass, const Camera* camera, const Transform* root) const {
     pass.camera = camera;
     pass.viewDirection = camera ? camera->GetTransform().Forward() : Vector3();
     pass.entries.clear();
@@ -74,7 +81,7 @@ void SceneRenderer::Collect(const Camera* camera, const Transform* root) {
     std::ranges::sort(pass.entries, {}, &RenderPass::Entry::order);
 }
 
-void SceneRenderer::DrawPass(DrawContext& context, CameraClear clear, Color background) {
+void SceneRenderer::DrawPass(DrawContext& context, const RenderPass& pass, CameraClear clear, Color background) {
     // A clear costs a good part of a software frame, and a pass of flat UI can do without the depth's.
     const bool usesDepth = std::ranges::any_of(pass.entries, [](const RenderPass::Entry& entry) {
         const RenderState& state = entry.call.material->GetShader()->State();

@@ -20,11 +20,12 @@ public:
 
 private:
     /// A null camera stands for the overlay. With a root, only what is under it.
-    void Collect(const Camera* camera, const Transform* root = nullptr);
-    void DrawPass(DrawContext& context, CameraClear clear, Color background);
+    void Collect(RenderPass& pass, const Camera* camera, const Transform* root = nullptr) const;
+    void DrawPass(DrawContext& context, const RenderPass& pass, CameraClear clear, Color background);
 
     std::vector<const Camera*> camerasByDepth;
-    RenderPass pass;
+    /// One for each camera by depth, then the overlay's.
+    std::vector<RenderPass> passes;
     /// Whether the depth buffer must be cleared before its next use.
     bool isDepthStale = true;
 };

@@ -18,6 +18,11 @@ struct PrefetchedTextures {
     std::vector<std::weak_ptr<const Object>> textures;
 };
 
+/// Those on the device that `Write` has changed since `SendWritten`. A texture takes itself out as it is destroyed.
+struct WrittenTextures {
+    std::vector<const Texture*> textures;
+};
+
 std::vector<std::uint8_t> BytesOf(const Picture& picture) {
     const auto* first = reinterpret_cast<const std::uint8_t*>(picture.texels.data());
     return {first, first + picture.texels.size() * sizeof(Texel)};
@@ -79,6 +84,11 @@ Texture::Texture(int width, int height, TextureFormat format, TextureSampling sa
 Texture::Texture(const Picture& picture, TextureSampling sampling)
     : Texture(picture.width, picture.height, TextureFormat::Rgba, sampling) {
     bytes = BytesOf(picture);
+}
+
+Texture::~Texture() {
+    if (auto* written = GlobalIfExists<WrittenTextures>())
+        std::erase(written->textures, this);
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
@@ -160,7 +170,17 @@ void Texture::Write(const PixelRect& area, std::span<const std::uint8_t> rows) {
     const size_t rowSize = area.width * BytesPerTexel();
     for (int row = 0; row < area.height; ++row)
         std::memcpy(&bytes[OffsetOf(area.x, area.y + row)], &rows[row * rowSize], rowSize);
+    if (gpu && unsent.IsEmpty())
+        Global<WrittenTextures>().textures.push_back(this);
     unsent = Union(unsent, area);
+}
+
+void Texture::SendWritten() {
+    // Kept, not swapped out, so that the next write costs no allocation.
+    auto& textures = Global<WrittenTextures>().textures;
+    for (const Texture* texture : textures)
+        texture->Send();
+    textures.clear();
 }
 
 void Texture::Replace(const Picture& picture) {

@@ -28,6 +28,7 @@ public:
     /// All zeros.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba, TextureSampling sampling = {});
     explicit Texture(const Picture& picture, TextureSampling sampling = {});
+    ~Texture() override;
 
     /// Loads a PNG or JPEG file from anywhere. A missing or undecodable one raises `ContentError`, which names it.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
@@ -54,6 +55,9 @@ public:
     void Send() const { Bind(); }
     /// Replaces the texels of an area inside the texture with tightly packed rows in its format.
     void Write(const PixelRect& area, std::span<const std::uint8_t> rows);
+    /// Sends what `Write` has changed in textures that are on the device. The renderer calls it before a frame's first
+    /// drawing, since sending to a texture that a drawing of the frame has used makes the device finish that first.
+    static void SendWritten();
 
     /// Takes the picture's size and texels, and the format `Rgba`. Not for a `RenderTexture`.
     void Replace(const Picture& picture);

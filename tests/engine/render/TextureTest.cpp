@@ -125,6 +125,20 @@ TEST_F(TextureTest, WritesBeforeAndAfterTheFirstUseBothShow) {
     EXPECT_THROW(atlas.Write({5, 0, 1, 1}, std::array<std::uint8_t, 1>{}), ArgumentError);
 }
 
+TEST_F(TextureTest, WritesToTexturesOnTheDeviceAreSentTogetherAndADestroyedOneIsLeftOut) {
+    Texture kept(2, 1, TextureFormat::Red);
+    kept.Send();
+    kept.Write({0, 0, 1, 1}, std::array<std::uint8_t, 1>{7});
+    {
+        Texture gone(2, 1, TextureFormat::Red);
+        gone.Send();
+        gone.Write({1, 0, 1, 1}, std::array<std::uint8_t, 1>{9});
+    }
+    EXPECT_FALSE(kept.IsSent());
+    Texture::SendWritten();
+    EXPECT_TRUE(kept.IsSent());
+}
+
 TEST_F(TextureTest, UndecodablePicturesAreNamed) {
     const std::string png = RedBelowBlue(64).EncodePng();
     for (const std::string& bytes :
