@@ -84,6 +84,7 @@ void Display::SaveScreenshot(const std::filesystem::path& file) {
 void Display::DrawFrame() {
     if (!drawingEnabled)
         return;
+    Texture::SendOnePrefetched();
     Global<SceneRenderer>().Draw();
     window->Present();
 }

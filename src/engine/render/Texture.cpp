@@ -137,6 +137,22 @@ void Texture::Prefetch(std::span<const Texture* const> textures) {
         });
 }
 
+void Texture::SendOnePrefetched() {
+    auto& textures = Global<PrefetchedTextures>().textures;
+    for (auto next = textures.begin(); next != textures.end();) {
+        const auto texture = std::static_pointer_cast<const Texture>(next->lock());
+        if (texture && !texture->IsSent() && !texture->IsPrefetched()) {
+            ++next;
+            continue;
+        }
+        next = textures.erase(next);
+        if (texture && !texture->IsSent()) {
+            texture->Send();
+            return;
+        }
+    }
+}
+
 void Texture::ForgetPrefetched() {
     for (const auto& object : std::exchange(Global<PrefetchedTextures>().textures, {}))
         if (const auto texture = std::static_pointer_cast<const Texture>(object.lock()))

@@ -47,6 +47,9 @@ public:
     static void Prefetch(std::span<const Texture* const> textures);
     /// Lets go of every result of `Prefetch` that no drawing has taken, which would otherwise be kept for good.
     static void ForgetPrefetched();
+    /// Sends one texture whose picture a worker has decoded for `Prefetch`, so that the frame that first shows it
+    /// costs no allocation or copy. The display calls it once a frame, before drawing.
+    static void SendOnePrefetched();
     /// Whether a worker has decoded its file for `Prefetch`, so that sending it now costs no decoding.
     [[nodiscard]] bool IsPrefetched() const;
     /// Whether the device has all its texels, as after it has been drawn.

@@ -69,9 +69,10 @@ void LevelServiceImpl::GameController_OnGameStateChanged(GameController& control
 void LevelServiceImpl::PrefetchWinPictures() const {
     const SceneObject& screen = Resources::RequireTemplate(Paths::Screens::GetScreenPath(GuiElementType::WinResult));
     const Transform* stage = screen.GetTransform().Find("Stage");
-    const std::array<const SceneObject*, 2> roots{
+    const std::array<const SceneObject*, 3> roots{
         stage ? &stage->Owner() : nullptr,
-        DataHub::Instance().IronsData().GetIronInfo(playerDataService->NextIronType()).ironShapeTemplate.Get()};
+        DataHub::Instance().IronsData().GetIronInfo(playerDataService->NextIronType()).ironShapeTemplate.Get(),
+        &Resources::RequireTemplate(Paths::Screens::GetScreenPath(GuiElementType::RateUsPopup))};
     std::vector<const Texture*> pictures;
     for (const SceneObject* root : roots)
         if (root)

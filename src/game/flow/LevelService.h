@@ -32,8 +32,8 @@ private:
     void GameController_OnGameStateChanged(GameController& controller);
     void LevelDef_OnNextWear(const LevelDef& level);
     void BookWin();
-    /// The win screen's first frame would decode them. Only what that frame surely draws: the stage and the next
-    /// iron's shape, since a picture that is decoded ahead and never drawn is kept.
+    /// The win screen's first frame would decode them: its stage, the next iron's shape, and the rating popup that
+    /// may come first.
     void PrefetchWinPictures() const;
 
     void TrackLevelStart();

@@ -34,6 +34,31 @@ TEST_F(TextureTest, APictureKeepsItsBottomRowFromTheFileToTheScreenAndBack) {
     }
 }
 
+TEST_F(TextureTest, PicturesDecodedAheadAreSentOneAFrameUnlessForgotten) {
+    for (const std::string name : {"First", "Second", "Third"})
+        WriteContent(name + ".png", RedBelowBlue(8).EncodePng());
+    const auto first = Resources::Require<Texture>("First");
+    const auto second = Resources::Require<Texture>("Second");
+    const std::array<const Texture*, 2> ahead{first.get(), second.get()};
+    Texture::Prefetch(ahead);
+    BackgroundWork::WaitForAll();
+
+    Texture::SendOnePrefetched();
+    EXPECT_TRUE(first->IsSent());
+    EXPECT_FALSE(second->IsSent());
+    Texture::SendOnePrefetched();
+    EXPECT_TRUE(second->IsSent());
+
+    const auto third = Resources::Require<Texture>("Third");
+    const std::array<const Texture*, 1> forgotten{third.get()};
+    Texture::Prefetch(forgotten);
+    BackgroundWork::WaitForAll();
+    Texture::ForgetPrefetched();
+    EXPECT_FALSE(third->IsPrefetched());
+    Texture::SendOnePrefetched();
+    EXPECT_FALSE(third->IsSent());
+}
+
 TEST_F(TextureTest, AFileBesideAPictureSetsItsSampling) {
     WriteContent("Art/Tile.png", RedBelowBlue(2).EncodePng());
     WriteContent("Art/Tile.texture.json", R"({"wrap": "Repeat", "filter": "Nearest"})");
