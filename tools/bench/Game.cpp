@@ -49,11 +49,15 @@ bool IsIn(GameStateType state) {
 /// A player looks at the menu for a moment before tapping, and the game prepares the level meanwhile.
 constexpr int FramesInMenu = 60;
 
-void GoToLevel(Pilot& pilot, int index) {
+void GoToLevel(Pilot& pilot, Display& display, int index) {
     pilot.ReachMenu();
     ServicesHub::Instance().PlayerDataService().SetModuleIndex(index);
     LevelBootstrap::Instance().ResetGameElements();
-    pilot.Step(FramesInMenu);
+    // Each drawn, as showing it would; undrawn frames would pile up for the first measured one.
+    for (int frame = 0; frame < FramesInMenu; ++frame) {
+        pilot.Step();
+        display.WaitUntilDrawn();
+    }
 }
 
 /// Times the frames alone, without the pilot's thinking between them.
@@ -114,7 +118,7 @@ void MeasureLevel(Bench& bench) {
     Session session(bench);
     Display& display = session.application.GetDisplay();
     Pilot pilot(session.application, {.drawsEveryFrame = true});
-    GoToLevel(pilot, BusyLevelIndex);
+    GoToLevel(pilot, display, BusyLevelIndex);
     {
         const FrameMeter meter(pilot, display);
         pilot.WinLevels(1);
@@ -125,7 +129,7 @@ void MeasureLevel(Bench& bench) {
 
     // Without a brush, nothing reaches the graphics device.
     display.SetDrawingEnabled(false);
-    GoToLevel(pilot, BusyLevelIndex);
+    GoToLevel(pilot, display, BusyLevelIndex);
     pilot.PlayUntil([] { return IsIn(GameStateType::Ironing); }, "start ironing");
     for (Collider* collider : ServicesHub::Instance()
                                   .LevelService()
@@ -155,7 +159,7 @@ void ProbeLevel(Bench& bench) {
     Pilot pilot(session.application, {.drawsEveryFrame = true});
     // As showing each frame would; undrawn frames pile up in the driver otherwise.
     pilot.OnFrame.Subscribe([&] { session.application.GetDisplay().WaitUntilDrawn(); });
-    GoToLevel(pilot, BusyLevelIndex);
+    GoToLevel(pilot, session.application.GetDisplay(), BusyLevelIndex);
     pilot.WinLevels(1);
     ReportToBench();
 }
