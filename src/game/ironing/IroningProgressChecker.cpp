@@ -1,10 +1,17 @@
 #include "game/ironing/IroningProgressChecker.h"
 
+#include "base/Global.h"
+
 namespace brisklane::game {
 namespace {
 
 /// A changed area is read in bands of this many full rows' worth, which two stamps usually fit into.
 constexpr int ReadRows = 256;
+
+/// Where every garment's changed areas are read, one garment at a time: made once rather than with each garment.
+struct ReadBuffer {
+    std::vector<Texel> texels;
+};
 
 } // namespace
 
@@ -12,15 +19,18 @@ IroningProgressChecker::IroningProgressChecker(std::shared_ptr<StampTexture> mas
                                                const std::shared_ptr<const Texture>& originalHeightmap,
                                                float originalHeightmapThreshold, float targetFillRate)
     : maskTexture(std::move(maskTexture)), counter(WrinkleLimits::Of(originalHeightmap, originalHeightmapThreshold)),
-      targetFilling(std::nearbyint(static_cast<float>(counter.WrinkledCount()) * targetFillRate)),
-      readTexels(static_cast<size_t>(originalHeightmap->Width()) * ReadRows) {}
+      targetFilling(std::nearbyint(static_cast<float>(counter.WrinkledCount()) * targetFillRate)) {
+    auto& texels = Global<ReadBuffer>().texels;
+    texels.resize(std::max(texels.size(), static_cast<size_t>(originalHeightmap->Width()) * ReadRows));
+}
 
 float IroningProgressChecker::GetProgress() {
     PixelRect left = maskTexture->TakeChangedArea();
+    const std::span<Texel> readTexels = Global<ReadBuffer>().texels;
     while (!left.IsEmpty()) {
         PixelRect band = left;
         band.height = std::min(left.height, static_cast<int>(readTexels.size()) / left.width);
-        const auto texels = std::span(readTexels).first(band.Area());
+        const auto texels = readTexels.first(band.Area());
         maskTexture->GetTexture()->Read(band, texels);
         counter.Update(band, texels);
         left.y += band.height;

@@ -22,7 +22,6 @@ private:
     std::shared_ptr<StampTexture> maskTexture;
     WrinkleCounter counter;
     float targetFilling;
-    std::vector<Texel> readTexels;
 };
 
 } // namespace brisklane::game
