@@ -23,6 +23,10 @@ bool IsFree(const std::shared_ptr<RenderTexture>& texture) {
     return texture.use_count() == 1;
 }
 
+bool IsFreeOfSize(const std::shared_ptr<RenderTexture>& texture, int width, int height) {
+    return IsFree(texture) && texture->Width() == width && texture->Height() == height;
+}
+
 struct PlainCopy {
     std::shared_ptr<Material> material = Resources::Require<Material>("Materials/Unlit");
 };
@@ -32,7 +36,7 @@ struct PlainCopy {
 std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height) {
     auto& textures = Global<TemporaryPool>().textures;
     for (const auto& texture : textures)
-        if (IsFree(texture) && texture->Width() == width && texture->Height() == height)
+        if (IsFreeOfSize(texture, width, height))
             return texture;
 
     constexpr size_t MaxKept = 4;
@@ -44,7 +48,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height) {
 std::shared_ptr<RenderTexture> RenderTexture::Cleared(int width, int height) {
     auto& textures = Global<ClearedPool>().textures;
     for (const auto& texture : textures)
-        if (IsFree(texture) && texture->Width() == width && texture->Height() == height) {
+        if (IsFreeOfSize(texture, width, height)) {
             texture->Clear();
             return texture;
         }
@@ -53,9 +57,8 @@ std::shared_ptr<RenderTexture> RenderTexture::Cleared(int width, int height) {
 
 bool RenderTexture::Reserve(int width, int height, int count) {
     auto& textures = Global<ClearedPool>().textures;
-    if (std::ranges::count_if(textures, [&](const auto& texture) {
-            return IsFree(texture) && texture->Width() == width && texture->Height() == height;
-        }) >= count)
+    if (std::ranges::count_if(textures, [&](const auto& texture) { return IsFreeOfSize(texture, width, height); }) >=
+        count)
         return false;
     textures.emplace_back(std::make_shared<RenderTexture>(width, height))->Send();
     return true;
