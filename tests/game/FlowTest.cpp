@@ -142,7 +142,16 @@ TEST_F(FlowTest, EveryHitCostsHealthButInGodModeAndALossOutlastsTheMoveIn) {
 TEST_F(FlowTest, AStainStopsTheIronAndLosesTheLevelASecondLaterEvenIfTheGarmentIsDone) {
     UseObstacles();
     StartToIroning();
+    // The garment's main renderer is the one that draws with its mask. It draws with its stains once it has one.
+    const auto sampledStains = [&]() -> const Texture* {
+        for (const Renderer* renderer : Wear().WearObject().GetComponentsInChildren<Renderer>())
+            if (renderer->PropertyBlock().FindTexture("_DrawMaskTex"))
+                return renderer->PropertyBlock().FindTexture("_BlotTex");
+        throw std::logic_error("No renderer draws with the garment's mask.");
+    };
+    EXPECT_EQ(sampledStains(), nullptr);
     DropTomatoOnGarment();
+    EXPECT_EQ(sampledStains(), Wear().WearObject().RequireComponent<Cloth>().BlotTexture()->GetTexture().get());
     EXPECT_EQ(SoundsOf("object_spot_on_table").size(), 1U);
     const Picture blots = Wear().WearObject().RequireComponent<Cloth>().BlotTexture()->GetTexture()->ToPicture();
     EXPECT_GT(blots.At(blots.width / 2, blots.height / 2).a, 0);

@@ -119,6 +119,9 @@ void Blit(const Texture& source, RenderTexture& target, const Material& material
                   .material = &material,
                   .mainTexture = &source,
                   .scissor = touched});
+    // Handed to a software rasteriser's threads at once, this is done by the time the frame samples the target. Left
+    // for the next change of target, the frame's first drawing that samples it would wait for it.
+    glFlush();
 }
 
 } // namespace brisklane::engine

@@ -41,7 +41,6 @@ void Cloth::OnCreate() {
 
     MaterialPropertyBlock block = mainRenderer->PropertyBlock();
     block.SetTexture("_DrawMaskTex", maskTexture->GetTexture());
-    block.SetTexture("_BlotTex", blotTexture->GetTexture());
     mainRenderer->SetPropertyBlock(block);
 
     ChangeDefaultNormalMapUse(ClothMapsUsage::Height);
@@ -107,6 +106,12 @@ bool Cloth::TryDrawBlot(const RaycastHit& hit, float rotationDegrees, const Dirt
     brush.SetVector(BrushPositionId, {spot.position, 0, 0});
     brush.SetFloat(BrushRotationId, rotationDegrees);
     blotTexture->Stamp(brush);
+    // Bound with the first stain, as the shader's default shows none. A software rasteriser made the garment's drawing
+    // wait for it, in frames that stamp the mask, while the device had only cleared it.
+    if (MaterialPropertyBlock block = mainRenderer->PropertyBlock(); !block.FindTexture("_BlotTex")) {
+        block.SetTexture("_BlotTex", blotTexture->GetTexture());
+        mainRenderer->SetPropertyBlock(block);
+    }
     Tweens::FromTo(*this, 0.0f, 1.0f, BlotSpreadDuration,
                    [this](float progress) { SetOnMainMaterials("_BlotProgress", progress); });
     return true;
