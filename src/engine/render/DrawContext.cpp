@@ -13,8 +13,6 @@
 namespace brisklane::engine {
 namespace {
 
-constexpr RenderState EdgeState{.blend = BlendMode::Alpha, .depthWrite = false};
-
 struct DefaultTextures {
     Texture white{Picture(1, 1, {255, 255, 255, 255})};
     Texture black{1, 1};
@@ -94,9 +92,14 @@ void SetProperties(const Shader& shader, const ShaderProgram& program, const Dra
 
 } // namespace
 
-DrawContext::DrawContext(unsigned framebuffer, int width, int height) : targetSize(width, height) {
+DrawContext::DrawContext(unsigned framebuffer, int width, int height)
+    : framebuffer(framebuffer), targetSize(width, height) {
+    Select();
+}
+
+void DrawContext::Select() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y));
 }
 
 void DrawContext::SetView(const Camera& camera) {
@@ -152,7 +155,7 @@ void DrawContext::Submit(const DrawCall& call, std::span<const std::uint32_t> li
     if (!program)
         return;
     glUseProgram(program->program.Name());
-    SetState(call.edges ? EdgeState : shader.State(), call);
+    SetState(call.edges ? *edgeState : shader.State(), call);
     SetEngineUniforms(*program, call);
     SetProperties(shader, *program, call);
     if (call.edges)

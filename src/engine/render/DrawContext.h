@@ -11,20 +11,31 @@ public:
     /// Framebuffer 0 is the screen. The view starts as the identity.
     DrawContext(unsigned framebuffer, int width, int height);
 
+    /// Makes its target the current one again, after drawing into another.
+    void Select() const;
     void SetView(const Camera& camera);
     /// The world becomes the target in pixels.
     void SetPixelView();
 
     void Clear(std::optional<Color> color, bool depth);
+    /// From now on soft lines over edges write their depth. A picture that is drawn over what lies behind it needs
+    /// their depth, so that its outline blends into what they would have blended into; and it draws them a second
+    /// time for it, with colours masked, as they would hide each other where they cross.
+    void WriteEdgeDepth() { edgeState = &EdgeDepthState; }
     void Draw(const DrawCall& call) const;
     /// Does all that the call's first drawing would, such as compiling the driver's code for its state and sending its
     /// textures, and touches no pixel.
     void Prepare(const DrawCall& call) const;
 
 private:
+    static constexpr RenderState EdgeState{.blend = BlendMode::Alpha, .depthWrite = false};
+    static constexpr RenderState EdgeDepthState{.blend = BlendMode::Alpha};
+
     void Submit(const DrawCall& call, std::span<const std::uint32_t> lines) const;
     void SetEngineUniforms(const ShaderProgram& program, const DrawCall& call) const;
 
+    unsigned framebuffer;
+    const RenderState* edgeState = &EdgeState;
     Vector2 targetSize;
     Matrix4 viewProjection;
     Vector3 cameraPosition;

@@ -46,9 +46,11 @@ private:
     struct Entry {
         DrawCall call;
         std::tuple<bool, int, int, int, float, size_t> order;
+        bool isStill;
     };
 
     const Camera* camera = nullptr;
+    bool isAddingStill = false;
     Vector3 viewDirection;
     std::vector<Entry> entries;
 };
@@ -61,6 +63,8 @@ protected:
     virtual void Submit(RenderPass& pass) = 0;
     /// An overlay is drawn once, after all cameras.
     [[nodiscard]] virtual bool IsOverlay() const { return false; }
+    /// Whether what it submits goes into a camera's `StillPicture`.
+    [[nodiscard]] virtual bool IsStill() const { return false; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,10 +1,15 @@
 #include "engine/render/Material.h"
 
+#include "base/Global.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/resources/Resources.h"
 
 namespace brisklane::engine {
 namespace {
+
+struct PropertyStamps {
+    std::uint64_t last = 0;
+};
 
 struct MaterialFile {
     std::shared_ptr<Shader> shader;
@@ -39,6 +44,10 @@ Color MaterialPropertyBlock::GetColor(PropertyId id) const {
 std::shared_ptr<Texture> MaterialPropertyBlock::GetTexture(PropertyId id) const {
     const auto* texture = textures.Find(id);
     return texture ? *texture : nullptr;
+}
+
+void MaterialPropertyBlock::Touch() {
+    stamp = ++Global<PropertyStamps>().last;
 }
 
 const Texture* MaterialPropertyBlock::FindTexture(PropertyId id) const {

@@ -28,10 +28,16 @@ inline constexpr PropertyId ColorProperty = "_Color";
 /// allocates nothing, and one that the shader lacks is ignored.
 class MaterialPropertyBlock {
 public:
-    void SetFloat(PropertyId id, float value) { values[id] = Vector4(value, 0, 0, 0); }
-    void SetVector(PropertyId id, Vector4 value) { values[id] = value; }
-    void SetColor(PropertyId id, Color value) { values[id] = value.ToVector(); }
-    void SetTexture(PropertyId id, std::shared_ptr<Texture> texture) { textures[id] = std::move(texture); }
+    void SetFloat(PropertyId id, float value) { SetVector(id, Vector4(value, 0, 0, 0)); }
+    void SetVector(PropertyId id, Vector4 value) {
+        values[id] = value;
+        Touch();
+    }
+    void SetColor(PropertyId id, Color value) { SetVector(id, value.ToVector()); }
+    void SetTexture(PropertyId id, std::shared_ptr<Texture> texture) {
+        textures[id] = std::move(texture);
+        Touch();
+    }
 
     /// What is not set reads as zero or null.
     [[nodiscard]] float GetFloat(PropertyId id) const { return GetVector(id).x; }
@@ -42,7 +48,14 @@ public:
     [[nodiscard]] const Vector4* FindValue(PropertyId id) const { return values.Find(id); }
     [[nodiscard]] const Texture* FindTexture(PropertyId id) const;
 
+    /// Changes with each value set, and is the same for two blocks only if one is a copy of the other, or neither was
+    /// ever set.
+    [[nodiscard]] std::uint64_t Stamp() const { return stamp; }
+
 private:
+    void Touch();
+
+    std::uint64_t stamp = 0;
     OrderedMap<PropertyId, Vector4> values;
     OrderedMap<PropertyId, std::shared_ptr<Texture>> textures;
 };

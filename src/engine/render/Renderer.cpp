@@ -7,7 +7,8 @@ namespace brisklane::engine {
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Field("materials", &Renderer::materials)
         .Field("sortingLayer", &Renderer::sortingLayer)
-        .Field("sortingOrder", &Renderer::sortingOrder);
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("isStill", &Renderer::isStill);
 }
 
 const Renderer::MaterialList& Renderer::SharedMaterials() const {

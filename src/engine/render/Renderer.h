@@ -28,8 +28,13 @@ public:
 
     int sortingLayer = 0;
     int sortingOrder = 0;
+    /// One that, like the scenery, neither moves nor changes for many frames at a time costs little to draw while it
+    /// does not: see `StillPicture`.
+    bool isStill = false;
 
 protected:
+    [[nodiscard]] bool IsStill() const override { return isStill; }
+
     explicit Renderer(const char* defaultMaterialPath) : defaultMaterialPath(defaultMaterialPath) {}
 
     /// A call for one part of a geometry, with this renderer's material for that part, properties, pose and order.

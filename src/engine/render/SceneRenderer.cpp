@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <ranges>
+
 namespace brisklane::engine {
 
 void Drawable::OnEnable() {
@@ -23,10 +25,13 @@ void RenderPass::Add(const DrawCall& call) {
     if (call.indexCount == 0 || std::isnan(distance) || (call.scissor && call.scissor->IsEmpty()))
         return;
     const int queue = call.edges ? std::max(call.material->Queue(), EdgeQueue) : call.material->Queue();
+    // A posed mesh moves by itself.
+    const bool isStill = isAddingStill && call.bones.empty();
     if (queue < FirstTransparentQueue)
-        entries.push_back({call, {false, 0, 0, queue, distance, entries.size()}});
+        entries.push_back({call, {false, 0, 0, queue, distance, entries.size()}, isStill});
     else
-        entries.push_back({call, {true, call.sortingLayer, call.sortingOrder, queue, -distance, entries.size()}});
+        entries.push_back(
+            {call, {true, call.sortingLayer, call.sortingOrder, queue, -distance, entries.size()}, isStill});
 }
 
 void SceneRenderer::Draw() {
@@ -44,6 +49,7 @@ void SceneRenderer::Draw() {
 
     DrawContext context(0, Screen::Width(), Screen::Height());
     isDepthStale = true;
+    callsDrawn = 0;
     if (camerasByDepth.empty() || camerasByDepth.front()->clear != CameraClear::Color)
         context.Clear(Color::Black(), false);
     for (size_t index = 0; index < camerasByDepth.size(); ++index) {
@@ -77,24 +83,75 @@ void SceneRenderer::Collect(RenderPass& pass, const Camera* camera, const Transf
     for (Drawable* drawable : drawables)
         if ((drawable->IsOverlay() ? !camera : camera && camera->cullingMask.Contains(drawable->Owner().Layer())) &&
             (!root || drawable->GetTransform().IsChildOf(*root)))
-            Guarded([&] { drawable->Submit(pass); });
+            Guarded([&] {
+                pass.isAddingStill = drawable->IsStill();
+                drawable->Submit(pass);
+            });
     std::ranges::sort(pass.entries, {}, &RenderPass::Entry::order);
 }
 
+bool SceneRenderer::KeepsStill(DrawContext& context, const RenderPass& pass) {
+    if (!pass.camera || std::ranges::none_of(pass.entries, &RenderPass::Entry::isStill))
+        return false;
+    stillCalls.clear();
+    for (const RenderPass::Entry& entry : pass.entries)
+        if (entry.isStill)
+            stillCalls.emplace_back(entry.call);
+    const Camera& camera = *pass.camera;
+    const StillPicture::View view{.camera = &camera,
+                                  .toWorld = camera.GetTransform().LocalToWorld(),
+                                  .projection = camera.ProjectionMatrix(),
+                                  .lightDirection = camera.lightDirection,
+                                  .lightColor = camera.lightColor,
+                                  .ambientColor = camera.ambientColor,
+                                  .size = Vector2Int(Screen::Width(), Screen::Height())};
+    const StillPicture::State state = stillPicture.Compare(view, stillCalls);
+    if (state == StillPicture::State::Stale) {
+        DrawContext picture(stillPicture.BeginDrawing(), view.size.x, view.size.y);
+        picture.SetView(camera);
+        const auto draw = [&](const RenderPass::Entry& entry) {
+            Guarded([&] { picture.Draw(entry.call); });
+            ++callsDrawn;
+        };
+        std::ranges::for_each(pass.entries | std::views::filter(&RenderPass::Entry::isStill), draw);
+        picture.WriteEdgeDepth();
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        std::ranges::for_each(pass.entries | std::views::filter([](const RenderPass::Entry& entry) {
+                                  return entry.isStill && entry.call.edges;
+                              }),
+                              draw);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        context.Select();
+    }
+    return state != StillPicture::State::Changed;
+}
+
 void SceneRenderer::DrawPass(DrawContext& context, const RenderPass& pass, CameraClear clear, Color background) {
+    const bool keepsStill = clear != CameraClear::Nothing && KeepsStill(context, pass);
     // A clear costs a good part of a software frame, and a pass of flat UI can do without the depth's.
     const bool usesDepth = std::ranges::any_of(pass.entries, [](const RenderPass::Entry& entry) {
         const RenderState& state = entry.call.material->GetShader()->State();
         return state.depthTest || state.depthWrite;
     });
     isDepthStale |= clear != CameraClear::Nothing;
-    context.Clear(clear == CameraClear::Color ? std::optional(background) : std::nullopt, usesDepth && isDepthStale);
-    isDepthStale &= !usesDepth;
+    context.Clear(clear == CameraClear::Color ? std::optional(background) : std::nullopt,
+                  (usesDepth || keepsStill) && isDepthStale);
+    isDepthStale &= !usesDepth && !keepsStill;
 
-    const auto draw = [&](const RenderPass::Entry& entry) { Guarded([&] { context.Draw(entry.call); }); };
+    const auto draw = [&](const RenderPass::Entry& entry) {
+        if (keepsStill && entry.isStill)
+            return;
+        Guarded([&] { context.Draw(entry.call); });
+        ++callsDrawn;
+    };
     const auto firstTransparent =
         std::ranges::find_if(pass.entries, [](const RenderPass::Entry& entry) { return std::get<bool>(entry.order); });
     std::for_each(pass.entries.begin(), firstTransparent, draw);
+    // After what is solid, so that its outline blends into what it hides.
+    if (keepsStill) {
+        stillPicture.Show();
+        ++callsDrawn;
+    }
     // A software rasteriser fills those in on its own threads, while this one prepares the rest.
     if (firstTransparent != pass.entries.begin())
         glFlush();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/StillPicture.h"
 
 namespace brisklane::engine {
 
@@ -14,6 +15,8 @@ public:
     /// Readies the enabled drawables under `root` for each camera that sees them, so that their first frame on screen
     /// costs no more than any other. It draws nothing, and may take as long as that first frame would have.
     void Prepare(const SceneObject& root);
+    /// How many draw calls the last `Draw` made.
+    [[nodiscard]] int CallsDrawn() const { return callsDrawn; }
 
     std::vector<Camera*> cameras;
     std::vector<Drawable*> drawables;
@@ -22,12 +25,17 @@ private:
     /// A null camera stands for the overlay. With a root, only what is under it.
     void Collect(RenderPass& pass, const Camera* camera, const Transform* root = nullptr) const;
     void DrawPass(DrawContext& context, const RenderPass& pass, CameraClear clear, Color background);
+    /// Whether the pass can show the still picture in place of its still calls, which it draws if need be.
+    bool KeepsStill(DrawContext& context, const RenderPass& pass);
 
     std::vector<const Camera*> camerasByDepth;
     /// One for each camera by depth, then the overlay's.
     std::vector<RenderPass> passes;
     /// Whether the depth buffer must be cleared before its next use.
     bool isDepthStale = true;
+    int callsDrawn = 0;
+    StillPicture stillPicture;
+    std::vector<StillPicture::Call> stillCalls;
 };
 
 } // namespace brisklane::engine

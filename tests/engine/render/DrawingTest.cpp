@@ -118,6 +118,64 @@ TEST_F(DrawingTest, OutlinesAndCrossingsOfMeshesAreAntialiased) {
     EXPECT_THAT(SeenAt(0.15f, 0), IsNear({0, 0, 1}));
 }
 
+int MostDifferent(const Picture& picture, const Picture& other) {
+    int most = 0;
+    for (size_t index = 0; index < picture.texels.size(); ++index) {
+        const Texel a = picture.texels[index], b = other.texels[index];
+        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    return most;
+}
+
+TEST_F(DrawingTest, AStillRendererLooksAsItWouldDrawnAndShowsEachChangeAtOnce) {
+    // Solid squares behind it and before it, and a translucent one before it.
+    AddSquare(Green, 2).size = Vector2(3);
+    SpriteRenderer& before = AddSquare({1, 1, 0}, -1.5f);
+    before.size = Vector2(0.6f);
+    before.GetTransform().SetPosition({0.8f, 0.8f, -1.5f});
+    AddSquare(Blue.WithAlpha(0.5f), -2, "Materials/Transparent").size = Vector2(1);
+    MeshRenderer& model = AddCrossingSquares();
+    const auto& renderer = Global<SceneRenderer>();
+    const auto seen = [&](bool isStill) {
+        model.isStill = isStill;
+        return Screenshot();
+    };
+    const Picture drawn = seen(false);
+    const int callsDrawn = renderer.CallsDrawn();
+    // The frame that finds its calls as they were draws the picture, which later frames show.
+    for (int frame = 0; frame < 4; ++frame)
+        EXPECT_LE(MostDifferent(seen(true), drawn), 1) << frame;
+    EXPECT_EQ(renderer.CallsDrawn(), callsDrawn - 1);
+
+    MaterialPropertyBlock block;
+    const std::pair<std::string_view, std::function<void(bool)>> changes[] = {
+        {"moved",
+         [&](bool done) {
+             model.GetTransform().SetPosition({done ? 0.5f : 0.0f, 0, 0});
+         }},
+        {"own material", [&](bool done) { model.OwnMaterial()->SetMainColor(done ? Green : Color::White()); }},
+        {"property block",
+         [&](bool done) {
+             block.SetColor(ColorProperty, done ? Blue : Color::White());
+             model.SetPropertyBlock(block);
+         }},
+        {"camera turned", [&](bool done) {
+             Camera::All().front()->GetTransform().SetRotation(FromEuler({0, 0, done ? 30.0f : 0.0f}));
+         }}};
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change(true);
+        const Picture changed = seen(false);
+        change(false);
+        for (int frame = 0; frame < 3; ++frame)
+            seen(true);
+        change(true);
+        EXPECT_LE(MostDifferent(seen(true), changed), 1);
+        EXPECT_GT(MostDifferent(changed, drawn), 100);
+        change(false);
+    }
+}
+
 TEST_F(DrawingTest, PreparingTouchesNoPixelAndEdgesFoundAheadLookTheSame) {
     const Picture before = Screenshot();
     MeshRenderer& model = AddCrossingSquares();

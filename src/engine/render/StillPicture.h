@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/GpuObject.h"
+
+namespace brisklane::engine {
+
+/// What a camera sees of the renderers that are still, drawn once with its depth and shown at the start of each frame
+/// while none of them, their materials or the camera change. Their meshes and textures must not change in place, nor
+/// their shaders depend on time.
+class StillPicture {
+public:
+    /// What makes a still call look as it does.
+    struct Call {
+        const Geometry* geometry;
+        int firstIndex, indexCount;
+        const Material* material;
+        const Shader* shader;
+        std::uint64_t materialStamp;
+        const MaterialPropertyBlock* properties;
+        std::uint64_t propertiesStamp;
+        const Texture* mainTexture;
+        Matrix4 model;
+        const MeshEdges* edges;
+        std::optional<PixelRect> scissor;
+
+        explicit Call(const DrawCall& call);
+        bool operator==(const Call&) const = default;
+    };
+
+    /// What makes the camera's view of them look as it does.
+    struct View {
+        const Camera* camera = nullptr;
+        Matrix4 toWorld, projection;
+        Vector3 lightDirection;
+        Color lightColor, ambientColor;
+        Vector2Int size;
+
+        bool operator==(const View&) const = default;
+    };
+
+    /// Whether the picture shows those calls in that view. Each call that says it does not forgets the picture; one
+    /// that follows a call with the same calls and view says that it is stale, and so worth drawing, as they have
+    /// stood still for a frame.
+    enum class State { Changed, Stale, Drawn };
+    State Compare(const View& view, std::vector<Call>& calls);
+
+    /// Makes it the target of drawing, cleared to nothing; it is drawn once the target changes.
+    [[nodiscard]] unsigned BeginDrawing();
+    /// Draws the picture and its depth over the current target, where it is nearer than what is there.
+    void Show() const;
+
+private:
+    void Allocate(Vector2Int size);
+
+    View drawnView;
+    std::vector<Call> drawnCalls;
+    bool isDrawn = false;
+
+    GpuObject color, depth, framebuffer, program, vertexArray;
+    Vector2Int allocated;
+};
+
+} // namespace brisklane::engine
