@@ -5,9 +5,9 @@
 
 namespace brisklane::engine {
 
-/// What a camera sees of the renderers that are still, drawn once with its depth and shown at the start of each frame
-/// while none of them, their materials or the camera change. Their meshes and textures must not change in place, nor
-/// their shaders depend on time.
+/// What a camera sees of the renderers that are still, drawn once with its depth and then shown in each frame in place
+/// of their calls, while none of them, their materials or the camera change. Their meshes and textures must not change
+/// in place, nor their shaders depend on time.
 class StillPicture {
 public:
     /// What makes a still call look as it does.
@@ -39,13 +39,13 @@ public:
         bool operator==(const View&) const = default;
     };
 
-    /// Whether the picture shows those calls in that view. Each call that says it does not forgets the picture; one
-    /// that follows a call with the same calls and view says that it is stale, and so worth drawing, as they have
-    /// stood still for a frame.
+    /// Whether the picture shows those calls in that view. Calls or a view that differ from its own make it forget the
+    /// picture, and take the place of its own, which `calls` gets back so that neither vector allocates once grown.
+    /// The same again make it stale: worth drawing, now that they have stood still for a frame.
     enum class State { Changed, Stale, Drawn };
     State Compare(const View& view, std::vector<Call>& calls);
 
-    /// Makes it the target of drawing, cleared to nothing; it is drawn once the target changes.
+    /// Makes it the target of drawing, cleared to nothing, and counts it as drawn from then on.
     [[nodiscard]] unsigned BeginDrawing();
     /// Draws the picture and its depth over the current target, where it is nearer than what is there.
     void Show() const;
