@@ -106,24 +106,28 @@ bool SceneRenderer::KeepsStill(DrawContext& context, const RenderPass& pass) {
                                   .ambientColor = camera.ambientColor,
                                   .size = Vector2Int(Screen::Width(), Screen::Height())};
     const StillPicture::State state = stillPicture.Compare(view, stillCalls);
-    if (state == StillPicture::State::Stale) {
-        DrawContext picture(stillPicture.BeginDrawing(), view.size.x, view.size.y);
-        picture.SetView(camera);
-        const auto draw = [&](const RenderPass::Entry& entry) {
-            Guarded([&] { picture.Draw(entry.call); });
-            ++callsDrawn;
-        };
-        std::ranges::for_each(pass.entries | std::views::filter(&RenderPass::Entry::isStill), draw);
-        picture.WriteEdgeDepth();
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        std::ranges::for_each(pass.entries | std::views::filter([](const RenderPass::Entry& entry) {
-                                  return entry.isStill && entry.call.edges;
-                              }),
-                              draw);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        context.Select();
-    }
-    return state != StillPicture::State::Changed;
+    if (state != StillPicture::State::Stale)
+        return state == StillPicture::State::Drawn;
+    const bool isDrawn = Guarded([&] { DrawStill(pass, view.size); });
+    context.Select();
+    return isDrawn;
+}
+
+void SceneRenderer::DrawStill(const RenderPass& pass, Vector2Int size) {
+    DrawContext picture(stillPicture.BeginDrawing(), size.x, size.y);
+    picture.SetView(*pass.camera);
+    const auto draw = [&](const RenderPass::Entry& entry) {
+        Guarded([&] { picture.Draw(entry.call); });
+        ++callsDrawn;
+    };
+    std::ranges::for_each(pass.entries | std::views::filter(&RenderPass::Entry::isStill), draw);
+    picture.WriteEdgeDepth();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    std::ranges::for_each(pass.entries | std::views::filter([](const RenderPass::Entry& entry) {
+                              return entry.isStill && entry.call.edges;
+                          }),
+                          draw);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void SceneRenderer::DrawPass(DrawContext& context, const RenderPass& pass, CameraClear clear, Color background) {

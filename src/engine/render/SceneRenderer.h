@@ -27,6 +27,7 @@ private:
     void DrawPass(DrawContext& context, const RenderPass& pass, CameraClear clear, Color background);
     /// Whether the pass can show the still picture in place of its still calls, which it draws if need be.
     bool KeepsStill(DrawContext& context, const RenderPass& pass);
+    void DrawStill(const RenderPass& pass, Vector2Int size);
 
     std::vector<const Camera*> camerasByDepth;
     /// One for each camera by depth, then the overlay's.

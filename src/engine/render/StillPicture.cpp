@@ -45,6 +45,8 @@ StillPicture::Call::Call(const DrawCall& call)
       edges(call.edges), scissor(call.scissor) {}
 
 StillPicture::State StillPicture::Compare(const View& view, std::vector<Call>& calls) {
+    if (cannotDraw)
+        return State::Changed;
     if (view != drawnView || calls != drawnCalls) {
         drawnView = view;
         std::swap(calls, drawnCalls);
@@ -98,6 +100,9 @@ void StillPicture::Allocate(Vector2Int size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Name(), 0);
+    cannotDraw = glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE;
+    if (cannotDraw)
+        throw InvalidOperationError("The device cannot draw a still picture, so still renderers are drawn as others.");
     allocated = size;
 
     if (program)
@@ -107,6 +112,11 @@ void StillPicture::Allocate(Vector2Int size) {
     Attach(program.Name(), GL_VERTEX_SHADER, VertexStage);
     Attach(program.Name(), GL_FRAGMENT_SHADER, FragmentStage);
     glLinkProgram(program.Name());
+    GLint linked = 0;
+    glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
+    cannotDraw = !linked;
+    if (cannotDraw)
+        throw InvalidOperationError("The device cannot show a still picture, so still renderers are drawn as others.");
     glUseProgram(program.Name());
     glUniform1i(glGetUniformLocation(program.Name(), "uColor"), 0);
     glUniform1i(glGetUniformLocation(program.Name(), "uDepth"), 1);

@@ -45,7 +45,9 @@ public:
     enum class State { Changed, Stale, Drawn };
     State Compare(const View& view, std::vector<Call>& calls);
 
-    /// Makes it the target of drawing, cleared to nothing, and counts it as drawn from then on.
+    /// Makes it the target of drawing, cleared to nothing, and counts it as drawn from then on. Raises
+    /// `InvalidOperationError` if the device cannot draw or show it, which then says that the calls changed in every
+    /// frame.
     [[nodiscard]] unsigned BeginDrawing();
     /// Draws the picture and its depth over the current target, where it is nearer than what is there.
     void Show() const;
@@ -56,6 +58,7 @@ private:
     View drawnView;
     std::vector<Call> drawnCalls;
     bool isDrawn = false;
+    bool cannotDraw = false;
 
     GpuObject color, depth, framebuffer, program, vertexArray;
     Vector2Int allocated;
