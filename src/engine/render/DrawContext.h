@@ -18,9 +18,9 @@ public:
     void SetPixelView();
 
     void Clear(std::optional<Color> color, bool depth);
-    /// From now on soft lines over edges write their depth. A picture that is drawn over what lies behind it needs
-    /// their depth, so that its outline blends into what they would have blended into; and it draws them a second
-    /// time for it, with colours masked, as they would hide each other where they cross.
+    /// From now on soft lines over edges write their depth, for a picture that is later drawn over what lies behind
+    /// it. Lines that write depth hide each other where they cross, so such a picture draws them once more for their
+    /// depth alone, with colours masked.
     void WriteEdgeDepth() { edgeState = &EdgeDepthState; }
     void Draw(const DrawCall& call) const;
     /// Does all that the call's first drawing would, such as compiling the driver's code for its state and sending its
