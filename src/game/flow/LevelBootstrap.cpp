@@ -1,5 +1,6 @@
 #include "game/flow/LevelBootstrap.h"
 
+#include "base/MainThread.h"
 #include "core/util/SceneExtensions.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
@@ -148,6 +149,13 @@ void LevelBootstrap::KeepOnlyGarments(const std::vector<WearType>& wears) {
 }
 
 void LevelBootstrap::PrefetchGarments() {
+    // A garment's files a frame: all at once, they held up the menu's frame for some 6 ms.
+    for (const WearType wear : loadedWears)
+        if (const auto path = Paths::Wear::Get(wear); !Resources::IsTemplateLoaded(path)) {
+            static_cast<void>(Resources::RequireTemplate(path));
+            MainThread::Post({this, &LevelBootstrap::PrefetchGarments});
+            return;
+        }
     std::vector<const Texture*> pictures;
     for (const WearType wear : loadedWears) {
         std::ranges::copy(Resources::RequireTemplate(Paths::Wear::Get(wear)).RequireComponent<Cloth>().Maps(),
