@@ -18,9 +18,9 @@ public:
     void SetPixelView();
 
     void Clear(std::optional<Color> color, bool depth);
-    /// From now on soft lines over edges write their depth, for a picture that is later drawn over what lies behind
-    /// it. Lines that write depth hide each other where they cross, so such a picture draws them once more for their
-    /// depth alone, with colours masked.
+    /// From now on soft lines over edges write their depth, for a picture that hides what is drawn behind it later.
+    /// Lines that write depth hide each other where they cross, so such a picture draws them once more for their depth
+    /// alone, with colours masked.
     void WriteEdgeDepth() { edgeState = &EdgeDepthState; }
     void Draw(const DrawCall& call) const;
     /// Does all that the call's first drawing would, such as compiling the driver's code for its state and sending its

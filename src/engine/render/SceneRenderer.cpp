@@ -90,7 +90,7 @@ void SceneRenderer::Collect(RenderPass& pass, const Camera* camera, const Transf
     std::ranges::sort(pass.entries, {}, &RenderPass::Entry::order);
 }
 
-bool SceneRenderer::KeepsStill(DrawContext& context, const RenderPass& pass) {
+bool SceneRenderer::KeepsStill(DrawContext& context, const RenderPass& pass, Color background) {
     if (!pass.camera || std::ranges::none_of(pass.entries, &RenderPass::Entry::isStill))
         return false;
     stillCalls.clear();
@@ -104,7 +104,8 @@ bool SceneRenderer::KeepsStill(DrawContext& context, const RenderPass& pass) {
                                   .lightDirection = camera.lightDirection,
                                   .lightColor = camera.lightColor,
                                   .ambientColor = camera.ambientColor,
-                                  .size = Vector2Int(Screen::Width(), Screen::Height())};
+                                  .size = Vector2Int(Screen::Width(), Screen::Height()),
+                                  .background = background};
     const StillPicture::State state = stillPicture.Compare(view, stillCalls);
     if (state != StillPicture::State::Stale)
         return state == StillPicture::State::Drawn;
@@ -131,15 +132,22 @@ void SceneRenderer::DrawStill(const RenderPass& pass, Vector2Int size) {
 }
 
 void SceneRenderer::DrawPass(DrawContext& context, const RenderPass& pass, CameraClear clear, Color background) {
-    const bool keepsStill = clear != CameraClear::Nothing && KeepsStill(context, pass);
+    const bool keepsStill = clear == CameraClear::Color && KeepsStill(context, pass, background);
     // A clear costs a good part of a software frame, and a pass of flat UI can do without the depth's.
     const bool usesDepth = std::ranges::any_of(pass.entries, [](const RenderPass::Entry& entry) {
         const RenderState& state = entry.call.material->GetShader()->State();
         return state.depthTest || state.depthWrite;
     });
     isDepthStale |= clear != CameraClear::Nothing;
-    context.Clear(clear == CameraClear::Color ? std::optional(background) : std::nullopt,
-                  (usesDepth || keepsStill) && isDepthStale);
+    if (keepsStill) {
+        stillPicture.Show();
+        ++callsDrawn;
+        // A software rasteriser fills in the picture on its own threads, while this one prepares the rest.
+        glFlush();
+    } else {
+        context.Clear(clear == CameraClear::Color ? std::optional(background) : std::nullopt,
+                      usesDepth && isDepthStale);
+    }
     isDepthStale &= !usesDepth && !keepsStill;
 
     const auto draw = [&](const RenderPass::Entry& entry) {
@@ -151,12 +159,7 @@ void SceneRenderer::DrawPass(DrawContext& context, const RenderPass& pass, Camer
     const auto firstTransparent =
         std::ranges::find_if(pass.entries, [](const RenderPass::Entry& entry) { return std::get<bool>(entry.order); });
     std::for_each(pass.entries.begin(), firstTransparent, draw);
-    // After what is solid, so that its outline blends into what it hides.
-    if (keepsStill) {
-        stillPicture.Show();
-        ++callsDrawn;
-    }
-    // A software rasteriser fills those in on its own threads, while this one prepares the rest.
+    // The same for what is solid.
     if (firstTransparent != pass.entries.begin())
         glFlush();
     std::for_each(firstTransparent, pass.entries.end(), draw);

@@ -25,8 +25,9 @@ private:
     /// A null camera stands for the overlay. With a root, only what is under it.
     void Collect(RenderPass& pass, const Camera* camera, const Transform* root = nullptr) const;
     void DrawPass(DrawContext& context, const RenderPass& pass, CameraClear clear, Color background);
-    /// Whether the pass can show the still picture in place of its still calls, which it draws if need be.
-    bool KeepsStill(DrawContext& context, const RenderPass& pass);
+    /// Whether the pass, whose camera clears to `background`, can show the still picture in place of its clear and
+    /// its still calls. It draws the picture if need be.
+    bool KeepsStill(DrawContext& context, const RenderPass& pass, Color background);
     void DrawStill(const RenderPass& pass, Vector2Int size);
 
     std::vector<const Camera*> camerasByDepth;

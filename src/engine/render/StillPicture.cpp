@@ -65,7 +65,8 @@ unsigned StillPicture::BeginDrawing() {
     glViewport(0, 0, allocated.x, allocated.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 0);
+    const Color& background = drawnView.background;
+    glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return framebuffer.Name();
 }
@@ -77,15 +78,12 @@ void StillPicture::Show() const {
     glBindTexture(GL_TEXTURE_2D, depth.Name());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color.Name());
-    // Its colours are premultiplied, as its edges' soft lines blended into nothing. Where it is nearer than what is
-    // drawn already, they blend into that.
-    glEnable(GL_BLEND);
-    glBlendEquation(GL_FUNC_ADD);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
+    // Depth is written only where it is tested.
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDepthFunc(GL_ALWAYS);
     glDepthMask(GL_TRUE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

@@ -5,9 +5,10 @@
 
 namespace brisklane::engine {
 
-/// What a camera sees of the renderers that are still, drawn once with its depth and then shown in each frame in place
-/// of their calls, while none of them, their materials or the camera change. Their meshes and textures must not change
-/// in place, nor their shaders depend on time.
+/// What a camera sees of the renderers that are still, drawn once over its background with its depth, and then shown in
+/// each frame in place of the camera's clear and of their calls, while none of them, their materials or the camera
+/// change. Their meshes and textures must not change in place, nor their shaders depend on time. Their soft edges blend
+/// into the background, not into what else lies behind them.
 class StillPicture {
 public:
     /// What makes a still call look as it does.
@@ -35,6 +36,7 @@ public:
         Vector3 lightDirection;
         Color lightColor, ambientColor;
         Vector2Int size;
+        Color background;
 
         bool operator==(const View&) const = default;
     };
@@ -45,11 +47,11 @@ public:
     enum class State { Changed, Stale, Drawn };
     State Compare(const View& view, std::vector<Call>& calls);
 
-    /// Makes it the target of drawing, cleared to nothing, and counts it as drawn from then on. Raises
+    /// Makes it the target of drawing, cleared to the background, and counts it as drawn from then on. Raises
     /// `InvalidOperationError` if the device cannot draw or show it, which then says that the calls changed in every
     /// frame.
     [[nodiscard]] unsigned BeginDrawing();
-    /// Draws the picture and its depth over the current target, where it is nearer than what is there.
+    /// Covers the current target with the picture and its depth, as a clear would.
     void Show() const;
 
 private:

@@ -118,18 +118,27 @@ TEST_F(DrawingTest, OutlinesAndCrossingsOfMeshesAreAntialiased) {
     EXPECT_THAT(SeenAt(0.15f, 0), IsNear({0, 0, 1}));
 }
 
+int Difference(Texel a, Texel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
 int MostDifferent(const Picture& picture, const Picture& other) {
     int most = 0;
-    for (size_t index = 0; index < picture.texels.size(); ++index) {
-        const Texel a = picture.texels[index], b = other.texels[index];
-        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
+    for (size_t index = 0; index < picture.texels.size(); ++index)
+        most = std::max(most, Difference(picture.texels[index], other.texels[index]));
     return most;
+}
+
+int DifferentTexels(const Picture& picture, const Picture& other) {
+    int count = 0;
+    for (size_t index = 0; index < picture.texels.size(); ++index)
+        count += Difference(picture.texels[index], other.texels[index]) > 1;
+    return count;
 }
 
 TEST_F(DrawingTest, AStillRendererLooksAsItWouldDrawnAndShowsEachChangeAtOnce) {
     // Solid squares behind it and before it, and a translucent one before it.
-    AddSquare(Green, 2).size = Vector2(3);
+    AddSquare(Green, 2).size = Vector2(0.8f);
     SpriteRenderer& before = AddSquare({1, 1, 0}, -1.5f);
     before.size = Vector2(0.6f);
     before.GetTransform().SetPosition({0.8f, 0.8f, -1.5f});
@@ -159,9 +168,11 @@ TEST_F(DrawingTest, AStillRendererLooksAsItWouldDrawnAndShowsEachChangeAtOnce) {
              block.SetColor(ColorProperty, done ? Blue : Color::White());
              model.SetPropertyBlock(block);
          }},
-        {"camera turned", [&](bool done) {
+        {"camera turned",
+         [&](bool done) {
              Camera::All().front()->GetTransform().SetRotation(FromEuler({0, 0, done ? 30.0f : 0.0f}));
-         }}};
+         }},
+        {"background", [&](bool done) { Camera::All().front()->backgroundColor = done ? Blue : Color::Black(); }}};
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
         change(true);
@@ -171,9 +182,21 @@ TEST_F(DrawingTest, AStillRendererLooksAsItWouldDrawnAndShowsEachChangeAtOnce) {
             seen(true);
         change(true);
         EXPECT_LE(MostDifferent(seen(true), changed), 1);
+        // Once the picture is drawn anew, where the two pieces cross under soft lines a texel may come out otherwise.
+        for (int frame = 0; frame < 2; ++frame)
+            EXPECT_LE(DifferentTexels(seen(true), changed), 1) << frame;
         EXPECT_GT(MostDifferent(changed, drawn), 100);
         change(false);
     }
+
+    // What lies behind it shows around it, but not through its soft edge, which blends into the background.
+    AddSquare(Green, 3).size = Vector2(4);
+    for (int frame = 0; frame < 3; ++frame)
+        seen(true);
+    EXPECT_THAT(SeenAt(-1.5f, 0), IsNear(Green));
+    EXPECT_THAT(SeenAt(-1.05f, 0), IsNear({0.5f, 0, 0}));
+    model.isStill = false;
+    EXPECT_THAT(SeenAt(-1.05f, 0), IsNear({0.5f, 0.5f, 0}));
 }
 
 TEST_F(DrawingTest, PreparingTouchesNoPixelAndEdgesFoundAheadLookTheSame) {
