@@ -1,8 +1,10 @@
 #include "core/services/Services.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Font.h"
 #include "game/audio/SoundsService.h"
 #include "game/audio/VibrationService.h"
+#include "game/data/Paths.h"
 #include "game/data/PlayerDataService.h"
 #include "game/flow/LevelDirector.h"
 #include "game/flow/LoaderScreen.h"
@@ -95,6 +97,21 @@ TEST_F(FlowTest, ALevelGoesThroughItsStatesOnTime) {
                                    WearPack, Win));
     EXPECT_THAT(reportedLevels, ElementsAre(2));
     Stop();
+}
+
+TEST_F(FlowTest, ASecondInTheMenuReadiesWhatTheLevelShowsFirst) {
+    Launch();
+    pilot->PlayUntil([] { return State() == Menu; }, "reach the menu");
+    const auto isReady = [] {
+        return Resources::IsTemplateLoaded(Paths::Screens::GetScreenPath(GuiElementType::Game)) &&
+               Resources::IsTemplateLoaded(Paths::Wear::GuiCategoryWearIconTemplate) &&
+               !Font::Default()->Prepare("LEVEL 0123456789%", 0);
+    };
+    int frames = 0;
+    for (; !isReady() && frames < 120; ++frames)
+        Step();
+    EXPECT_GT(frames, 0);
+    EXPECT_LE(frames, 60);
 }
 
 TEST_F(FlowTest, AGarmentTakesOneTapForEachFoldAndOneMoreAndTapsDuringAFoldDoNothing) {

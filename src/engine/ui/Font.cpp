@@ -55,6 +55,20 @@ const Glyph& Font::GetGlyph(char32_t character) {
     return found != glyphs.end() ? found->second : glyphs.emplace(index, Render(index)).first->second;
 }
 
+bool Font::Prepare(std::string_view characters, int count) {
+    bool lacked = false;
+    for (const char character : characters) {
+        const unsigned index = FT_Get_Char_Index(face->handle, static_cast<unsigned char>(character));
+        if (glyphs.contains(index))
+            continue;
+        lacked = true;
+        if (count-- <= 0)
+            break;
+        glyphs.emplace(index, Render(index));
+    }
+    return lacked;
+}
+
 float Font::Kerning(const Glyph& left, const Glyph& right) const {
     FT_Vector kerning{};
     FT_Get_Kerning(face->handle, left.index, right.index, FT_KERNING_UNSCALED, &kerning);

@@ -32,6 +32,9 @@ public:
 
     /// The reference stays valid. A character that the font lacks gives its replacement box.
     [[nodiscard]] const Glyph& GetGlyph(char32_t character);
+    /// Renders the glyphs of at most `count` of those ASCII characters that have none yet, ahead of their first use.
+    /// Whether any had none.
+    bool Prepare(std::string_view characters, int count);
     [[nodiscard]] float Kerning(const Glyph& left, const Glyph& right) const;
     [[nodiscard]] float CapHeight() const { return capHeight; }
 

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Font.h"
 #include "game/data/DataHub.h"
 #include "game/data/ObstaclesData.h"
 #include "game/data/Paths.h"
@@ -17,6 +18,7 @@
 #include "game/flow/Wardrobe.h"
 #include "game/ironing/Cloth.h"
 #include "game/ironing/IronTouchMotion.h"
+#include "game/ironing/IroningProgressChecker.h"
 #include "game/ironing/WrinkleCounter.h"
 #include "game/ua/IUaService.h"
 
@@ -39,6 +41,9 @@ bool FindEdgesOfOne(const SceneObject& root) {
         }
     return false;
 }
+
+/// What a level's texts show.
+constexpr std::string_view LevelCharacters = "0123456789%!?.,:' ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 /// A garment's first frame on screen would compile the driver's code for its shaders, send its maps and find its edges.
 /// A copy that is never shown does that here.
@@ -71,6 +76,7 @@ void LevelBootstrap::Initialize() {
     // A level's start reads them otherwise.
     static_cast<void>(DataHub::Instance().WearThemeData());
     static_cast<void>(DataHub::Instance().ObstaclesData());
+    static_cast<void>(DataHub::Instance().ScalesData());
     FindEdges(wardrobe->Owner());
     ResetGameElements();
     // While the splash still shows, where waiting for its maps costs nothing. The driver's code that this compiles
@@ -103,6 +109,9 @@ void LevelBootstrap::PrepareLevel() const {
             static_cast<void>(WrinkleLimits::Of(heightmap, threshold));
             return;
         }
+        // Its first level would otherwise take fresh memory for it as it starts.
+        if (IroningProgressChecker::ReserveReading(heightmap->Width()))
+            return;
         // Each garment of the level takes two masks, which would be allocated as the level starts.
         const Vector2Int size = cloth.MapSize();
         const auto ofSize = std::ranges::count_if(loadedWears, [&](WearType other) {
@@ -118,10 +127,16 @@ void LevelBootstrap::PrepareLevel() const {
             if (const auto path = DataHub::Instance().ObstaclesData().GetObstaclePathForType(type);
                 path && FindEdgesOfOne(Resources::RequireTemplate(*path)))
                 return;
-    // What shows as the level ends, each read from its file a frame.
-    for (const GuiElementType screen :
-         {GuiElementType::WinResult, GuiElementType::RateUsPopup, GuiElementType::GameOver})
-        if (const std::string_view path = Paths::Screens::GetScreenPath(screen); !Resources::IsTemplateLoaded(path)) {
+    // The level's texts, such as its number and how much is ironed, would each render new glyphs as they first show.
+    if (Font::Default()->Prepare(LevelCharacters, 2))
+        return;
+    // What shows as the level starts and ends, each read from its file a frame.
+    using enum GuiElementType;
+    for (const std::string_view path :
+         {Paths::Screens::GetScreenPath(Game), Paths::Wear::GuiCategoryWearIconTemplate,
+          Paths::Screens::GetScreenPath(WinResult), Paths::Screens::GetScreenPath(RateUsPopup),
+          Paths::Screens::GetScreenPath(GameOver)})
+        if (!Resources::IsTemplateLoaded(path)) {
             static_cast<void>(Resources::RequireTemplate(path));
             return;
         }

@@ -20,8 +20,16 @@ IroningProgressChecker::IroningProgressChecker(std::shared_ptr<StampTexture> mas
                                                float originalHeightmapThreshold, float targetFillRate)
     : maskTexture(std::move(maskTexture)), counter(WrinkleLimits::Of(originalHeightmap, originalHeightmapThreshold)),
       targetFilling(std::nearbyint(static_cast<float>(counter.WrinkledCount()) * targetFillRate)) {
+    ReserveReading(originalHeightmap->Width());
+}
+
+bool IroningProgressChecker::ReserveReading(int maskWidth) {
     auto& texels = Global<ReadBuffer>().texels;
-    texels.resize(std::max(texels.size(), static_cast<size_t>(originalHeightmap->Width()) * ReadRows));
+    const size_t needed = static_cast<size_t>(maskWidth) * ReadRows;
+    if (texels.size() >= needed)
+        return false;
+    texels.resize(needed);
+    return true;
 }
 
 float IroningProgressChecker::GetProgress() {

@@ -18,6 +18,9 @@ public:
     /// As of the last `GetProgress`.
     [[nodiscard]] const WrinkleCounter& Wrinkles() const { return counter; }
 
+    /// Grows the buffer that every checker reads its mask into, so that it fits masks of that width. Whether it grew.
+    static bool ReserveReading(int maskWidth);
+
 private:
     std::shared_ptr<StampTexture> maskTexture;
     WrinkleCounter counter;

@@ -71,6 +71,20 @@ TEST_F(PaintingTest, TextHasThinEdgesAtAnySizeAndCyrillicHasItsOwnLetters) {
     EXPECT_NE(&font->GetGlyph(U'Ж'), &font->GetGlyph(U'\U0001F600'));
 }
 
+TEST_F(PaintingTest, GlyphsRenderedAheadAreRenderedAFewAtATimeAndServeText) {
+    const auto font = Font::Default();
+    const std::string_view characters = "~^|";
+    EXPECT_TRUE(font->Prepare(characters, 2));
+    EXPECT_TRUE(font->Prepare(characters, 0));
+    EXPECT_TRUE(font->Prepare(characters, 2));
+    EXPECT_FALSE(font->Prepare(characters, 0));
+    EXPECT_NE(font->GetGlyph(U'|').atlas, nullptr);
+
+    Show(R"({"components": [{"type": "Text", "text": "~^|", "fontSize": 50, "color": "#ffffff"}]})");
+    EXPECT_GT(Count(display.Screenshot(), 128), 100);
+    EXPECT_FALSE(font->Prepare(characters, 2));
+}
+
 TEST_F(PaintingTest, AnOutlineSurroundsTextAndShrinkingKeepsItInside) {
     Show(R"({"components": [{"type": "RectTransform", "size": [100, 60]},
               {"type": "Text", "text": "Much too long", "fontSize": 50, "shrinkToFit": true, "color": "#00ff00"},
