@@ -14,9 +14,9 @@ namespace {
 
 /// What a piece hands down to the pieces inside it.
 struct Style {
-    /// A prop spans some 150 pixels of the portrait screen: this strays under half a pixel, and a finer cut costs the
-    /// renderer vertex work that does not show.
-    Fineness fineness{0.003f, 0.15f};
+    /// A prop spans some 150 pixels of the portrait screen: this strays under a pixel, which its soft outline covers,
+    /// and a finer cut costs the renderer vertex work that does not show.
+    Fineness fineness{0.006f, 0.15f};
     std::map<std::string, glm::vec3> palette;
     /// The colours at a shape's lowest and highest points.
     glm::vec3 bottom{1};
