@@ -27,7 +27,7 @@ class UiImageColorAccess final : public IColorAccess {
 
 /// Takes exactly that class of 3D text.
 template <class T>
-class TextColorAccess final : public IColorAccess {
+class TextColorAccess : public IColorAccess {
     static bool Takes(const Object* target) { return target && typeid(*target) == typeid(T); }
 
     void SetColor(Object* target, std::span<const Color> colors) const override {
@@ -39,7 +39,14 @@ class TextColorAccess final : public IColorAccess {
     }
 };
 using TextMeshColorAccess = TextColorAccess<TextMesh>;
-using AdvancedTextColorAccess = TextColorAccess<AdvancedText>;
+
+/// Its text has no gradient; asking for one is a caller's mistake.
+class AdvancedTextColorAccess final : public TextColorAccess<AdvancedText> {
+    void SetGradient(Object* /*target*/, const Gradient& /*gradient*/) const override { throw NoGradient(); }
+    std::optional<Gradient> GetGradient(const Object* /*target*/) const override { throw NoGradient(); }
+
+    static NotSupportedError NoGradient() { return NotSupportedError("An advanced text has no colour gradient."); }
+};
 
 class LineRendererColorAccess final : public IColorAccess {
     bool IsGradientApplicable() const override { return true; }

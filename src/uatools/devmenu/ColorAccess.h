@@ -18,7 +18,7 @@ public:
     virtual void SetColor(Object* target, std::span<const Color> colors) const = 0;
     [[nodiscard]] virtual std::optional<std::vector<Color>> GetColor(const Object* target) const = 0;
     [[nodiscard]] virtual std::string GetColorFieldNameByIndex(int /*index*/) const { return "Color"; }
-    /// These two are only for a kind that `IsGradientApplicable`.
+    /// Only a kind that `IsGradientApplicable` has a gradient; the others ignore these, or raise `NotSupportedError`.
     virtual void SetGradient(Object* /*target*/, const Gradient& /*gradient*/) const {}
     [[nodiscard]] virtual std::optional<Gradient> GetGradient(const Object* /*target*/) const { return {}; }
 };
