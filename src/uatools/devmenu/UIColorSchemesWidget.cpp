@@ -25,11 +25,12 @@ void UIColorSchemesWidget::Describe(TypeBuilder<UIColorSchemesWidget>& type) {
 void UIColorSchemesWidget::Init(Action<Color, int> onChange) {
     if (ColorSchemeStorage::Instance().Schemes().empty())
         return Owner().SetActive(false);
+    for (Dropdown* list : {schemesList.Get(), presetsList.Get(), propertiesList.Get()})
+        list->SetOptions({});
     SubscribeUIEvents();
     EnumerateSchemesData();
     onColorChangedCallback = std::move(onChange);
     colorWidget->Init("", Color::White(), {this, &UIColorSchemesWidget::OnColorChanged});
-    isFirstSelectionDue = true;
 }
 
 void UIColorSchemesWidget::SubscribeUIEvents() {
@@ -47,8 +48,13 @@ void UIColorSchemesWidget::EnumerateSchemesData() {
 }
 
 void UIColorSchemesWidget::OnLateUpdate() {
-    if (std::exchange(isFirstSelectionDue, false))
-        OnChangeColorScheme(0);
+    if (std::exchange(hackPickerTrigger, true))
+        return;
+    OnChangeColorScheme(0);
+    if (!currentScheme->Presets().empty()) {
+        OnChangePreset(0);
+        OnAdapterPropertyChanged(0);
+    }
 }
 
 void UIColorSchemesWidget::SetupSchemeControls() {

@@ -39,7 +39,8 @@ private:
     ColorSchemePreset* currentPreset = nullptr;
     int currentAdapterProperty = -1;
     Action<Color, int> onColorChangedCallback;
-    bool isFirstSelectionDue = false;
+    /// Set once the first late step has chosen the first scheme, when the picker is ready for it.
+    bool hackPickerTrigger = false;
 };
 
 } // namespace brisklane::uatools::devmenu
