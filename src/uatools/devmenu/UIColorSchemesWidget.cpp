@@ -31,6 +31,7 @@ void UIColorSchemesWidget::Init(Action<Color, int> onChange) {
     EnumerateSchemesData();
     onColorChangedCallback = std::move(onChange);
     colorWidget->Init("", Color::White(), {this, &UIColorSchemesWidget::OnColorChanged});
+    isInitialised = true;
 }
 
 void UIColorSchemesWidget::SubscribeUIEvents() {
@@ -48,7 +49,8 @@ void UIColorSchemesWidget::EnumerateSchemesData() {
 }
 
 void UIColorSchemesWidget::OnLateUpdate() {
-    if (std::exchange(hackPickerTrigger, true))
+    // Before `Init` the lists are empty.
+    if (!isInitialised || std::exchange(hackPickerTrigger, true))
         return;
     OnChangeColorScheme(0);
     if (!currentScheme->Presets().empty()) {

@@ -41,6 +41,7 @@ private:
     Action<Color, int> onColorChangedCallback;
     /// Set once the first late step has chosen the first scheme, when the picker is ready for it.
     bool hackPickerTrigger = false;
+    bool isInitialised = false;
 };
 
 } // namespace brisklane::uatools::devmenu
