@@ -102,6 +102,7 @@ void ColorSchemeView::Init(const std::shared_ptr<WidgetModel>& /*model*/) {
 std::shared_ptr<DropdownModel> ColorSchemeView::BindList(DropdownView& view, const char* caption,
                                                          void (ColorSchemeView::*select)(int)) {
     auto list = MakeModel<DropdownModel>(caption);
+    list->SetValue(-1);
     list->onIndexChange = {this, select};
     view.Bind(list);
     return list;
