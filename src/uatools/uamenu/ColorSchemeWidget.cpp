@@ -96,11 +96,13 @@ void ColorSchemeView::Init(const std::shared_ptr<WidgetModel>& /*model*/) {
     schemesList->Owner().SetActive(colorSchemes.size() > 1);
     schemesModel = BindList(*schemesList, Labels::ColorScheme, &ColorSchemeView::OnColorSchemeChanged);
     EnumerateSchemesData();
+    isInitialized = true;
 }
 
 std::shared_ptr<DropdownModel> ColorSchemeView::BindList(DropdownView& view, const char* caption,
                                                          void (ColorSchemeView::*select)(int)) {
     auto list = MakeModel<DropdownModel>(caption);
+    list->SetValue(-1);
     list->onIndexChange = {this, select};
     view.Bind(list);
     return list;
@@ -156,7 +158,7 @@ void ColorSchemeView::OnPropertyChanged(int index) {
 }
 
 void ColorSchemeView::OnColorChanged(Color color) {
-    if (currentPreset && currentTarget)
+    if (isInitialized && currentPreset && currentTarget)
         currentScheme->SetColor(*currentPreset, *currentTarget, currentParameterIndex, color);
 }
 

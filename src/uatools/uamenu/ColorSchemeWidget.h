@@ -57,6 +57,8 @@ private:
     std::shared_ptr<DropdownModel> targetsModel;
     std::shared_ptr<DropdownModel> propertiesModel;
 
+    /// Colours that the widget shows while it is being built are no edits.
+    bool isInitialized = false;
     /// Filled once; the three below point into it.
     std::vector<ColorScheme> colorSchemes;
     ColorScheme* currentScheme = nullptr;

@@ -126,7 +126,9 @@ void DevContent::OnFocus(bool focused) {
 bool DevContent::Add(const std::shared_ptr<WidgetModel>& widget, const WidgetView* viewTemplate, Transform& container) {
     if (!viewTemplate)
         return false;
-    Instantiate(*viewTemplate, &container).Bind(widget);
+    WidgetView& view = Instantiate(*viewTemplate, &container);
+    view.Bind(widget);
+    views.emplace_back(view);
     widgets.push_back(widget);
     if (widget->ShouldBeSerialized()) {
         if (widget->id.empty())

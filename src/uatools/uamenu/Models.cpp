@@ -30,10 +30,25 @@ WidgetModel::StoredProperties RadioModel::Properties() {
     return {LabelProperty(), Property("Options", options, &RadioModel::SetOptions), ValueProperty()};
 }
 
+void ChoiceModel::SetOptions(Texts texts) {
+    options = std::move(texts);
+    if (!WrapsAround())
+        Show();
+}
+
 void ChoiceModel::SetValue(int index) {
     if (index == value)
         return;
-    const int chosen = value = Adjust(index);
+    int chosen = index;
+    if (WrapsAround()) {
+        const int count = static_cast<int>(options.size());
+        if (count == 0) {
+            value = index;
+            return;
+        }
+        chosen = index < 0 ? count - 1 : index >= count ? 0 : index;
+    }
+    value = chosen;
     if (const auto option = ChosenOption(); Show() && option) {
         onIndexChange(chosen);
         onValueChange(*option);
@@ -49,13 +64,6 @@ std::optional<std::string> ChoiceModel::ChosenOption() const {
 WidgetModel::StoredProperties ChoiceModel::Properties() {
     return {LabelProperty(), Property("Options", options, &ChoiceModel::SetOptions),
             Property("Value", value, &ChoiceModel::SetValue)};
-}
-
-int SwitchModel::Adjust(int index) const {
-    const int count = static_cast<int>(Options().size());
-    if (count == 0 || (index >= 0 && index < count))
-        return index;
-    return index < 0 ? count - 1 : 0;
 }
 
 template <class T>

@@ -85,7 +85,7 @@ public:
     Action<int, const std::string&> onChange;
 
     [[nodiscard]] const Texts& Options() const { return options; }
-    void SetOptions(Texts texts) { Assign(options, std::move(texts)); }
+    void SetOptions(Texts texts);
     [[nodiscard]] int Value() const { return value; }
     void SetValue(int index);
     [[nodiscard]] std::optional<std::string> ChosenOption() const;
@@ -95,8 +95,8 @@ protected:
 
 private:
     StoredProperties Properties() override;
-    /// What to keep of a new index.
-    [[nodiscard]] virtual int Adjust(int index) const { return index; }
+    /// An index past either end goes round to the other. The options then reach the view only with a new value.
+    [[nodiscard]] virtual bool WrapsAround() const { return false; }
 
     Texts options;
     int value = 0;
@@ -104,9 +104,9 @@ private:
 
 class DropdownModel final : public ChoiceModel {};
 
-/// An index past either end of the options goes round to the other.
+/// An index past either end of the options goes round to the other. Without options it shows and raises nothing.
 class SwitchModel final : public ChoiceModel {
-    [[nodiscard]] int Adjust(int index) const override;
+    [[nodiscard]] bool WrapsAround() const override { return true; }
 };
 
 /// What an input field needs of its model, whatever the type of the value.

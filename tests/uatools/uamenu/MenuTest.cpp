@@ -177,6 +177,30 @@ TEST_F(UaMenuTest, AStoredIndexOutsideTheOptionsSelectsNothingAndAnyOptionCanSti
     EXPECT_EQ(radio->Value(), 1);
 }
 
+TEST_F(UaMenuTest, ASwitchGoesRoundAndShowsNewOptionsOnlyWithANewValue) {
+    const auto empty = Menu().AddWidget(MakeModel<SwitchModel>("Empty"));
+    const auto three = MakeModel<SwitchModel>("Three");
+    three->SetOptions({"a", "b", "c"});
+    Menu().AddWidget(three);
+    Texts heard;
+    for (const auto& model : {empty, three})
+        model->onChange = [&](int index, const std::string& text) {
+            heard.push_back(fmt::format("{}{}", index, text));
+        };
+    TapWithFingers(4);
+
+    empty->SetValue(2);
+    three->SetValue(3);
+    three->SetValue(-1);
+    three->SetOptions({"x", "y", "z"});
+    EXPECT_EQ(empty->Value(), 2);
+    EXPECT_EQ(TextOf(Part("Empty", "Value")), "");
+    EXPECT_EQ(TextOf(Part("Three", "Value")), "c");
+    Click(Part("Three", "Right"));
+    EXPECT_EQ(TextOf(Part("Three", "Value")), "x");
+    EXPECT_THAT(heard, ElementsAre("0a", "2c", "0x"));
+}
+
 TEST_F(UaMenuTest, ASlowDragAddsUpToWholeSteps) {
     const auto vector = Menu().AddWidget(MakeModel<Vector2Model>("V"));
     TapWithFingers(4);
