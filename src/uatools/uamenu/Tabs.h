@@ -55,7 +55,6 @@ public:
     [[nodiscard]] Transform& GetTabContainer(int index);
     /// -1 while there are no tabs.
     [[nodiscard]] int SelectedTab() const { return selectedTab; }
-    void SetSelectedTab(int index) { SelectTab(index); }
     /// Ignores an index outside the tabs.
     void SelectTab(int index);
 
