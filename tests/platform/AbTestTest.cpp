@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "core/util/ValueExtensions.h"
 #include "engine/json/JsonMapper.h"
@@ -35,7 +36,8 @@ protected:
 
     /// A new run, up to the service's being ready.
     void Start(
-        std::optional<std::string> testManifest = {}, const std::function<void()>& arrange = [] {}) {
+        std::optional<std::string> testManifest = {}, const std::function<void()>& arrange = [] {},
+        double withinSeconds = 3.1) {
         Restart();
         log.Clear();
         arrange();
@@ -48,7 +50,7 @@ protected:
         bool hasEnded = false;
         Service().Initialize(settings, [&] { hasEnded = true; });
         EXPECT_THROW(static_cast<void>(Service().GetTestData<Tuning>()), InvalidOperationError);
-        ASSERT_TRUE(StepUntil([&] { return hasEnded; }, 3.1));
+        ASSERT_TRUE(StepUntil([&] { return hasEnded; }, withinSeconds));
         EXPECT_EQ(Service().GetTestData<Tuning>(), tuning);
     }
 
@@ -128,6 +130,25 @@ TEST_F(AbTestTest, AFailedFirstRequestPinsTheDefaultGroup) {
     Serve(R"({"config": {"data": {"lives": 9}}, "ab_test": {"percent": 100, "data": {"fast": {"speed": 4}}}})");
     Start();
     EXPECT_EQ(std::tie(tuning->lives, tuning->speed), std::tuple(9, 1));
+    EXPECT_EQ(Stored().abTestGroupName, "hardcoded");
+}
+
+TEST_F(AbTestTest, OnTheRealClockASilentServerEndsAtTheTimeOut) {
+    server.Silence("/ab");
+    double start = 0;
+    // Generous, for a loaded machine and the sanitizers.
+    Start(
+        {},
+        [&] {
+            Clock::UseReal();
+            start = Clock::Seconds();
+        },
+        8);
+    EXPECT_GE(Clock::Seconds() - start, 3);
+    EXPECT_THAT(log.Lines(LogLevel::Warning),
+                ElementsAre("Failed to request AB Test manifest due to timeout. Return default manifest."));
+    EXPECT_THAT(log.Lines(LogLevel::Error), IsEmpty());
+    EXPECT_THAT(Events(), ElementsAre(Join("hardcoded", 1)));
     EXPECT_EQ(Stored().abTestGroupName, "hardcoded");
 }
 

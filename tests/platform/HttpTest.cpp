@@ -90,6 +90,78 @@ TEST_F(HttpTest, ANetworkFailureIsNotRetried) {
     EXPECT_FALSE(log.Contains("Retry"));
 }
 
+template <class Response>
+Task<std::string> BodyOf(Task<Response> sending) {
+    const Response response = co_await sending;
+    if constexpr (requires { response.body; })
+        co_return response.body;
+    else
+        co_return ReadFile(response.outputPath).value_or("no file");
+}
+
+// On the real clock, against a server that answers late and one that never does, all at once.
+TEST_F(HttpTest, ASendEndsOnlyAtTheLimitThatItsClientOrItsCallerGives) {
+    using namespace std::chrono_literals;
+    constexpr auto SlowAnswerDelay = 3s;
+    // How late a send may end, generous for a loaded machine and the sanitizers.
+    constexpr auto LateMargin = 5s;
+    Clock::UseReal();
+    server.Script("/slow", [&](const tools::ServedRequest&) {
+        std::this_thread::sleep_for(SlowAnswerDelay);
+        return tools::ServedReply{.body = "late"};
+    });
+    server.Silence("/silent");
+    const auto patient = std::make_shared<EngineHttpClient>(server.Url());
+    patient->SetTimeout(5s);
+    const auto hasty = std::make_shared<EngineHttpClient>(server.Url());
+    hasty->SetTimeout(300ms);
+    const double start = Clock::Seconds();
+    const CancellationSource callerAllowsFive;
+    callerAllowsFive.CancelAfter(5000);
+    const CancellationSource callerAllowsOne;
+    callerAllowsOne.CancelAfter(1000);
+
+    struct Case {
+        const char* name;
+        Task<std::string> sending;
+        TaskStatus outcome;
+        std::chrono::milliseconds earliest;
+    };
+    const std::vector<Case> cases{
+        {"client's limit", BodyOf(patient->Get("/slow")->SendAsync()), TaskStatus::Succeeded, SlowAnswerDelay},
+        {"caller's limit", BodyOf(client->Get("/slow")->SendAsync(callerAllowsFive.Token())), TaskStatus::Succeeded,
+         SlowAnswerDelay},
+        {"download", BodyOf(client->DownloadFile("/slow", DataFolder() / "slow")->SendAsync()), TaskStatus::Succeeded,
+         SlowAnswerDelay},
+        {"client's short limit", BodyOf(hasty->Get("/silent")->SendAsync()), TaskStatus::Faulted, 300ms},
+        {"caller's short limit", BodyOf(client->Get("/silent")->SendAsync(callerAllowsOne.Token())),
+         TaskStatus::Cancelled, 1s},
+    };
+    std::vector<std::optional<std::chrono::milliseconds>> endedAfter(cases.size());
+    size_t endedCount = 0;
+    for (size_t i = 0; i < cases.size(); ++i)
+        cases[i].sending.OnCompleted([&, i] {
+            endedAfter[i] = std::chrono::milliseconds(std::lround((Clock::Seconds() - start) * 1000));
+            ++endedCount;
+        });
+    const auto seconds = std::chrono::duration<double>(SlowAnswerDelay + LateMargin).count();
+    EXPECT_TRUE(StepUntil([&] { return endedCount == cases.size(); }, seconds));
+
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [name, sending, outcome, earliest] = cases[i];
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(endedAfter[i]);
+        EXPECT_GE(*endedAfter[i], earliest);
+        EXPECT_LT(*endedAfter[i], earliest + LateMargin);
+        EXPECT_EQ(sending.Status(), outcome);
+        if (outcome == TaskStatus::Succeeded) {
+            EXPECT_EQ(sending.Result(), "late");
+        } else if (outcome == TaskStatus::Faulted) {
+            EXPECT_THROW(sending.Result(), NetworkError);
+        }
+    }
+}
+
 TEST_F(HttpTest, RepeatersRetryErrorStatusesOnTheirSchedules) {
     const auto schedule = [&](int code, auto addPolicy) {
         const auto answer = std::make_shared<FixedAnswer>(code);

@@ -1,7 +1,10 @@
 #include "tests/support/EngineTest.h"
 
+#include "base/Clock.h"
+
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 namespace brisklane::tests {
 
@@ -15,6 +18,16 @@ void EngineTest::StepSeconds(double seconds) {
 }
 
 bool EngineTest::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
+    if (!Clock::IsVirtual()) {
+        const double end = Clock::Seconds() + maxSeconds;
+        const auto frame = std::chrono::duration<double>(1.0 / Application::TargetFrameRate());
+        for (; !condition(); Step()) {
+            if (Clock::Seconds() > end)
+                return false;
+            std::this_thread::sleep_for(frame);
+        }
+        return true;
+    }
     for (long frames = std::lround(maxSeconds * Application::TargetFrameRate()); !condition(); Step())
         if (frames-- == 0)
             return false;

@@ -17,7 +17,8 @@ protected:
 
     void Step(int frames = 1);
     void StepSeconds(double seconds);
-    /// Steps until the condition holds; false if it does not within that much virtual time.
+    /// Steps until the condition holds; false if it does not within that much time. On the real clock the frames come
+    /// at about the target frame rate.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 30);
 
     /// Steps until the task ends, and gives its value or raises its error.

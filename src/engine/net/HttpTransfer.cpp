@@ -16,6 +16,8 @@ constexpr size_t MaxBodyInMemory = size_t{8} << 20;
 constexpr size_t MaxBodyInFile = size_t{256} << 20;
 constexpr size_t MaxHeaderBytes = size_t{256} << 10;
 constexpr long MaxRedirects = 10;
+/// libcurl waits for at most an int of milliseconds, so a longer wait is made of several.
+constexpr std::int64_t MaxPollMilliseconds = 1000;
 constexpr const char* AllowedProtocols = "http,https";
 
 /// libcurl and its thirty dependencies take longer to load than the first frame takes to draw, so the first worker
@@ -145,7 +147,7 @@ private:
     void Perform(const std::stop_token& stop) {
         const auto start = SteadyClock::now();
         const auto end = options.timeout ? start + *options.timeout : SteadyClock::time_point::max();
-        silenceEnd = start + options.answerTimeout;
+        silenceEnd = SilenceEnd(options.answerTimeout, WebRequestOptions::DefaultAnswerTimeout);
         const std::stop_callback wakeUp(stop, [this] { curl.multiWakeUp(multi); });
         curl.multiAdd(multi, easy);
         while (!stop.stop_requested()) {
@@ -161,15 +163,25 @@ private:
                 std::chrono::ceil<std::chrono::milliseconds>(std::min(end, silenceEnd) - SteadyClock::now());
             if (left.count() <= 0)
                 throw IoError("The request timed out");
-            curl.multiPoll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+            curl.multiPoll(multi, nullptr, 0,
+                           static_cast<int>(std::min<std::int64_t>(left.count(), MaxPollMilliseconds)), nullptr);
         }
         throw IoError("The request was aborted");
+    }
+
+    /// A limit that the caller did not give is the default, unless the caller bounds the whole request instead.
+    [[nodiscard]] SteadyClock::time_point SilenceEnd(std::optional<std::chrono::milliseconds> given,
+                                                     std::chrono::milliseconds fallback) const {
+        if (!given && options.timeout)
+            return SteadyClock::time_point::max();
+        return SteadyClock::now() + given.value_or(fallback);
     }
 
     template <void (Transfer::*Take)(std::string_view)>
     static size_t Receive(char* data, size_t /*one*/, size_t size, void* context) {
         auto& transfer = *static_cast<Transfer*>(context);
-        transfer.silenceEnd = SteadyClock::now() + transfer.options.stallTimeout;
+        transfer.silenceEnd =
+            transfer.SilenceEnd(transfer.options.stallTimeout, WebRequestOptions::DefaultStallTimeout);
         (transfer.*Take)({data, size});
         return transfer.refusal ? CURL_WRITEFUNC_ERROR : size;
     }

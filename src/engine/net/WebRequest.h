@@ -28,10 +28,16 @@ struct WebRequestOptions {
     /// A longer body is a network error. The default is 8 MiB in memory and 256 MiB in a file.
     std::optional<size_t> maxBodyBytes;
 
-    /// The limits, in real time: of the whole request, until the answer begins, and between two pieces of it.
+    /// The limits, in real time: of the whole request, until the answer begins, and between two pieces of it. A caller
+    /// that gives `timeout` has the request end for slowness at that time only, unless it also gives the other two.
+    /// Without it, a silent server fails the request after `DefaultAnswerTimeout`, or `DefaultStallTimeout` once the
+    /// answer has begun.
     std::optional<std::chrono::milliseconds> timeout;
-    std::chrono::milliseconds answerTimeout{2500};
-    std::chrono::milliseconds stallTimeout{15000};
+    std::optional<std::chrono::milliseconds> answerTimeout;
+    std::optional<std::chrono::milliseconds> stallTimeout;
+
+    static constexpr std::chrono::milliseconds DefaultAnswerTimeout{30'000};
+    static constexpr std::chrono::milliseconds DefaultStallTimeout{15'000};
 };
 
 struct WebResponse {

@@ -23,8 +23,11 @@ std::shared_ptr<abtest::IApiClient> AbTestServiceSettings::CreateApiClient() {
         Log::Warning("A/B test service requires analytics service. Please set it up before build release.");
     if (testManifestAssetPath)
         return std::make_shared<abtest::TestApiClient>(eventLogger, *testManifestAssetPath);
+    std::optional<std::chrono::seconds> timeout;
+    if (const int seconds = ManifestRequestingTimeout(); seconds > 0)
+        timeout = std::chrono::seconds(seconds);
     return std::make_shared<abtest::WebApiClient>(eventLogger, OnlineServiceSettings::Resolve(endpoint),
-                                                  AbTestServiceUtils::FormatProjectName(projectName));
+                                                  AbTestServiceUtils::FormatProjectName(projectName), timeout);
 }
 
 } // namespace brisklane::platform

@@ -13,6 +13,8 @@
 namespace brisklane::platform::abtest {
 namespace {
 
+constexpr std::chrono::seconds TimeoutMargin{1};
+
 void LogUnreadableManifest(const std::exception& error) {
     Log::Error(error.what());
     Log::Error("Failed to parse AB Test manifest. Return default manifest.");
@@ -129,9 +131,15 @@ void ApiClient::SendEvent(const std::string& eventName, const core::EventParamet
 }
 
 WebApiClient::WebApiClient(std::shared_ptr<core::IEventLogger> eventLogger, const std::string& endpoint,
-                           std::string projectName)
-    : ApiClient(std::move(eventLogger)), httpClient(std::make_shared<EngineHttpClient>(endpoint)),
-      projectName(std::move(projectName)) {}
+                           std::string projectName, std::optional<std::chrono::seconds> timeout)
+    : ApiClient(std::move(eventLogger)), projectName(std::move(projectName)) {
+    const auto client = std::make_shared<EngineHttpClient>(endpoint);
+    // The client's own limit stands a little behind the caller's, so that the caller's time-out, and not the client's
+    // limits for a silent server, is what ends a request.
+    if (timeout)
+        client->SetTimeout(*timeout + TimeoutMargin);
+    httpClient = client;
+}
 
 Task<ApiClient::Download> WebApiClient::DownloadManifestAsync(std::optional<std::string> eTag,
                                                               CancellationToken cancellationToken) {

@@ -4,6 +4,8 @@
 #include "platform/abtest/AbTestManifest.h"
 #include "platform/http/HttpClient.h"
 
+#include <chrono>
+
 namespace brisklane::platform::abtest {
 
 class IApiClient {
@@ -64,7 +66,10 @@ class WebApiClient final : public ApiClient {
 public:
     static constexpr const char* TestUrlPrefix = "test";
 
-    WebApiClient(std::shared_ptr<core::IEventLogger> eventLogger, const std::string& endpoint, std::string projectName);
+    /// `timeout` is the one after which the caller cancels a request; without it, the HTTP client's own limits end a
+    /// request to a silent server.
+    WebApiClient(std::shared_ptr<core::IEventLogger> eventLogger, const std::string& endpoint, std::string projectName,
+                 std::optional<std::chrono::seconds> timeout);
 
 private:
     Task<Download> DownloadManifestAsync(std::optional<std::string> eTag, CancellationToken cancellationToken) override;

@@ -57,12 +57,19 @@ Task<HttpDownloadFileResponse> DownloadAsync(WebRequestOptions options, Cancella
     }
 }
 
+/// What every send of the request asks of the engine; the client's settings are read at the send.
+WebRequestOptions Options(const HttpRequest& request) {
+    return {.url = request.BuildUrl(),
+            .headers = request.Headers(),
+            .timeout = static_cast<const EngineHttpClient&>(*request.HttpClient()).Timeout()};
+}
+
 class HttpGetRequest final : public IHttpGetRequest {
 public:
     using IHttpGetRequest::IHttpGetRequest;
 
     Task<HttpGetResponse> SendAsync(CancellationToken cancellationToken) override {
-        return GetAsync({.url = BuildUrl(), .headers = Headers()}, std::move(cancellationToken));
+        return GetAsync(Options(*this), std::move(cancellationToken));
     }
 };
 
@@ -74,8 +81,9 @@ public:
     [[nodiscard]] const std::filesystem::path& OutputPath() const override { return outputPath; }
 
     Task<HttpDownloadFileResponse> SendAsync(CancellationToken cancellationToken) override {
-        return DownloadAsync({.url = BuildUrl(), .headers = Headers(), .outputPath = outputPath},
-                             std::move(cancellationToken));
+        WebRequestOptions options = Options(*this);
+        options.outputPath = outputPath;
+        return DownloadAsync(std::move(options), std::move(cancellationToken));
     }
 
 private:

@@ -13,6 +13,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Longer than any fixed wait for an answer would be, shorter than the callers below allow.
+constexpr std::chrono::milliseconds SlowAnswerDelay = 3s;
+/// How late a request may end, generous for a loaded machine and the sanitizers.
+constexpr std::chrono::milliseconds LateMargin = 5s;
+
 class WebRequestTest : public testing::Test {
 protected:
     WebRequestTest() {
@@ -30,6 +35,10 @@ protected:
             response.set_content_provider(100, "a/b", [](size_t offset, size_t, httplib::DataSink& sink) {
                 return offset == 0 && sink.write("01234", 5);
             });
+        });
+        server.Get("/slow", [](const Request&, Response& response) {
+            std::this_thread::sleep_for(SlowAnswerDelay);
+            response.set_content("late", "text/plain");
         });
         server.Get("/silent", [this](const Request&, Response&) {
             silentCalled.test_and_set();
@@ -111,6 +120,46 @@ TEST_F(WebRequestTest, NetworkErrorsLeaveNoCodeAndNoFile) {
     }
     WebRequest::SetOffline(true);
     EXPECT_TRUE(Fetch({.url = base + "/data"}).IsNetworkError());
+}
+
+// On the real clock, against a server that answers late and one that never does, all at once.
+TEST_F(WebRequestTest, ASlowRequestEndsOnlyAtTheLimitThatItsCallerGives) {
+    struct Case {
+        WebRequestOptions options;
+        bool isAnswered;
+        std::chrono::milliseconds earliest;
+    };
+    const std::vector<Case> cases{
+        {{.url = base + "/slow"}, true, SlowAnswerDelay},
+        {{.url = base + "/slow", .timeout = 5s}, true, SlowAnswerDelay},
+        {{.url = base + "/slow", .timeout = 1500ms}, false, 1500ms},
+        {{.url = base + "/silent", .timeout = 300ms}, false, 300ms},
+        {{.url = base + "/silent", .timeout = 1h, .answerTimeout = 300ms}, false, 300ms},
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    for (const auto& testCase : cases)
+        requests.push_back(std::make_unique<WebRequest>(testCase.options));
+
+    std::vector<std::optional<std::chrono::milliseconds>> endedAfter(cases.size());
+    const auto giveUp = start + SlowAnswerDelay + LateMargin;
+    while (std::ranges::any_of(endedAfter, [](const auto& ended) { return !ended; }) &&
+           std::chrono::steady_clock::now() < giveUp) {
+        for (size_t i = 0; i < cases.size(); ++i)
+            if (!endedAfter[i] && requests[i]->IsDone())
+                endedAfter[i] =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        std::this_thread::sleep_for(5ms);
+    }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(endedAfter[i]);
+        EXPECT_GE(*endedAfter[i], cases[i].earliest);
+        EXPECT_LT(*endedAfter[i], cases[i].earliest + LateMargin);
+        const auto response = requests[i]->Response();
+        EXPECT_EQ(response.IsNetworkError(), !cases[i].isAnswered) << response.error;
+        EXPECT_EQ(response.body, cases[i].isAnswered ? "late" : "");
+    }
 }
 
 TEST_F(WebRequestTest, AbortAndResetEndAWaitingRequest) {
