@@ -48,9 +48,15 @@ ContentProvider::ContentProvider(fs::path root, std::shared_ptr<IApiClient> apiC
     : rootPath(std::move(root)), apiClient(std::move(apiClient)) {
     // A folder that cannot be made or cleared fails a download later, not the game's start now.
     std::error_code ignored;
+    const fs::path contextPath = rootPath / ContextFile;
     try {
-        ReadContext(JsonValue::Parse(ReadFile(rootPath / ContextFile).value_or("")));
-    } catch (const Error&) {
+        if (const auto text = ReadFile(contextPath))
+            ReadContext(JsonValue::Parse(*text));
+        else
+            fs::remove_all(rootPath, ignored);
+    } catch (const Error& error) {
+        Log::Warning(fmt::format("{} is damaged, so the promotions' cache starts empty: {}", contextPath.string(),
+                                 error.what()));
         context = {};
         fs::remove_all(rootPath, ignored);
     }

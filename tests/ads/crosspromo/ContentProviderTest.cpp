@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "engine/json/JsonValue.h"
 #include "tests/platform/support/PhoneTest.h"
+#include "tools/video/VideoEncoder.h"
 
 namespace brisklane::ads {
 namespace {
@@ -12,26 +13,46 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double Day = 86'400;
 
+/// The bytes of a tiny video of one grey; each shade is another file.
+std::string Video(int shade, const fs::path& folder) {
+    tools::VideoSource source{.width = 16, .height = 16, .frameRate = 10, .frameCount = 2};
+    source.draw = [shade](int, std::span<std::uint8_t> pixels) { std::ranges::fill(pixels, shade); };
+    const fs::path file = folder / fmt::format("video-{}.mp4", shade);
+    tools::EncodeVideo(source, file);
+    return ReadFile(file).value();
+}
+
 struct ContentProviderTest : tests::PhoneTest {
     ContentProviderTest() {
         client->Connect();
         EXPECT_TRUE(StepUntil([&] { return client->IsReady(); }));
-        Serve("first");
+        Serve(first);
         Open();
     }
 
-    /// The text is the file and its ETag.
-    void Serve(const std::string& text) {
-        server.Script("/film", [text, eTag = '"' + text + '"'](const tools::ServedRequest& request) {
+    /// The file's ETag is a hash of it.
+    void Serve(const std::string& body) {
+        server.Script("/film", [body, eTag = fmt::format("\"{}\"", std::hash<std::string>()(body))](
+                                   const tools::ServedRequest& request) {
             const bool isKnown = request.headers.At("if-none-match") == eTag;
-            return tools::ServedReply{isKnown ? 304 : 200, isKnown ? "" : text, {{"ETag", eTag}}};
+            return tools::ServedReply{isKnown ? 304 : 200, isKnown ? "" : body, {{"ETag", eTag}}};
         });
     }
-    void Open() { provider.emplace(root, client); }
-    Task<ContentFile> Request() { return provider->RequestFileAsync(server.Url() + "/film", "mp4", "Interstitial"); }
+    void Open(const fs::path& folder) { provider.emplace(folder, client); }
+    void Open() { Open(root); }
+    Task<ContentFile> Request(const char* extension = "mp4") {
+        return provider->RequestFileAsync(server.Url() + "/film", extension, "Interstitial");
+    }
     [[nodiscard]] size_t Downloads() const { return server.Requests("/film").size(); }
+    [[nodiscard]] static size_t FilesIn(const fs::path& folder) {
+        return std::ranges::count_if(fs::recursive_directory_iterator(folder),
+                                     [](const auto& entry) { return entry.is_regular_file(); });
+    }
 
     const fs::path root = DataFolder() / "cache";
+    const std::string first = Video(40, folder.Path());
+    const std::string second = Video(120, folder.Path());
+    const std::string third = Video(200, folder.Path());
     std::shared_ptr<ApiClient> client =
         std::make_shared<ApiClient>(server.Url() + "/promo/api", "com.velspar.brisklane", "placeholder-promotions-key");
     std::optional<ContentProvider> provider;
@@ -42,7 +63,7 @@ TEST_F(ContentProviderTest, AFileIsDownloadedOnceRevalidatedAfterTwoDaysAndDropp
     const ContentFile file = Await(Request());
     EXPECT_EQ(twin.Result(), file);
     EXPECT_EQ(file->Path().parent_path(), root / "data/Interstitial/mp4");
-    EXPECT_EQ(ReadFile(file->Path()), "first");
+    EXPECT_EQ(ReadFile(file->Path()), first);
     EXPECT_FALSE(server.Requests("/film")[0].headers.Contains("authorization"));
 
     Open();
@@ -63,7 +84,7 @@ TEST_F(ContentProviderTest, AReplacedFileStaysUntilItsLastUserOrTheNextStart) {
     for (const bool endsTheRunFirst : {false, true}) {
         AdContent onScreen({}, Await(Request()));
         const fs::path old = onScreen.VideoFile()->Path();
-        Serve(endsTheRunFirst ? "third" : "second");
+        Serve(endsTheRunFirst ? third : second);
         Clock::Advance(3 * Day);
         const fs::path fresh = Await(Request())->Path();
         EXPECT_TRUE(fs::exists(old));
@@ -77,8 +98,8 @@ TEST_F(ContentProviderTest, AKnownAddressCanBeDownloadedAfterItsFolderHasGone) {
     server.Script("/film", {.status = 404});
     EXPECT_EQ(Await(Request()), nullptr);
     fs::remove_all(root);
-    Serve("first");
-    EXPECT_EQ(ReadFile(Await(Request())->Path()), "first");
+    Serve(first);
+    EXPECT_EQ(ReadFile(Await(Request())->Path()), first);
 }
 
 TEST_F(ContentProviderTest, OnlyWebAddressesAreFetchedAndNoneChoosesAPath) {
@@ -105,17 +126,21 @@ TEST_F(ContentProviderTest, TheStateFileCannotMakeItDeleteOrServeWhatLiesOutside
         ReplaceFile(root / "context.json", context.ToString());
         Open();
         EXPECT_EQ(ReadFile(victim), "mine") << path;
-        EXPECT_EQ(ReadFile(Await(Request())->Path()), "first") << path;
+        EXPECT_EQ(ReadFile(Await(Request())->Path()), first) << path;
     }
     EXPECT_TRUE(fs::is_symlink(root / "link")) << "the state file was taken for damaged";
 }
 
-TEST_F(ContentProviderTest, ADamagedStateFileEmptiesTheCache) {
+TEST_F(ContentProviderTest, ADamagedStateFileIsLoggedAndEmptiesTheCache) {
+    EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty()) << "a first start has no state file to miss";
     for (const char* damaged : {"", "{\"Version\":", "[]", R"({"CachedItems": {"a": 1}, "JunkFiles": []})"}) {
         const fs::path file = Await(Request())->Path();
         ReplaceFile(root / "context.json", damaged);
+        log.Clear();
         Open();
         EXPECT_FALSE(fs::exists(file)) << damaged;
+        EXPECT_THAT(log.Lines(LogLevel::Warning), ElementsAre(testing::HasSubstr("context.json is damaged")))
+            << damaged;
     }
 }
 
