@@ -69,20 +69,42 @@ ContentProvider::ContentProvider(fs::path root, std::shared_ptr<IApiClient> apiC
 void ContentProvider::ReadContext(const JsonValue& json) {
     for (const auto& [url, stored] : json.Get("CachedItems").AsObject()) {
         ContentProviderItem item{nullptr, ReadUtc(stored.Get("ExpirationDate")), ReadUtc(stored.Get("LastUseTime"))};
-        if (const JsonValue& file = stored.Get("FileDescriptor"); !file.IsNull())
-            item.file = std::make_shared<ContentFileDescriptor>(FromJson<std::string>(file.Get("Path")),
-                                                                FromJson<std::optional<std::string>>(file.Get("ETag")));
-        if (!item.file || IsInsideCache(item.file->Path()))
-            context.cachedItems[url] = item;
+        if (const JsonValue& file = stored.Get("FileDescriptor"); !file.IsNull()) {
+            const auto path = FindStoredFile(FromJson<std::string>(file.Get("Path")));
+            if (!path)
+                continue;
+            item.file =
+                std::make_shared<ContentFileDescriptor>(*path, FromJson<std::optional<std::string>>(file.Get("ETag")));
+        }
+        context.cachedItems[url] = item;
     }
-    for (const std::string& path : FromJson<std::vector<std::string>>(json.Get("JunkFiles")))
-        if (IsInsideCache(path))
-            context.junkFiles.insert(path);
+    for (const std::string& stored : FromJson<std::vector<std::string>>(json.Get("JunkFiles")))
+        if (const auto path = FindStoredFile(stored))
+            context.junkFiles.insert(*path);
+}
+
+std::optional<fs::path> ContentProvider::FindStoredFile(const std::string& stored) const {
+    // The system would read a path only up to a zero byte, and so see another one than was checked.
+    if (stored.find('\0') != std::string::npos)
+        return std::nullopt;
+    fs::path path = stored;
+    if (path.is_relative()) {
+        path = rootPath / path;
+    } else if (!IsInsideCache(path)) {
+        // Older state files hold whole paths, which lead nowhere once the data folder has moved; the file is then
+        // where the same place in the cache's layout is now.
+        const std::vector<fs::path> parts(path.begin(), path.end());
+        if (parts.size() < 5 || parts[parts.size() - 4] != DataFolder)
+            return std::nullopt;
+        path = rootPath / DataFolder / parts[parts.size() - 3] / parts[parts.size() - 2] / parts.back();
+    }
+    if (!IsInsideCache(path))
+        return std::nullopt;
+    return path;
 }
 
 bool ContentProvider::IsInsideCache(const fs::path& path) const {
-    // The system would read a path only up to a zero byte, and so see another one than was checked.
-    if (!path.is_absolute() || path.native().find('\0') != std::string::npos)
+    if (!path.is_absolute())
         return false;
     std::error_code rootError;
     std::error_code pathError;
@@ -113,7 +135,7 @@ void ContentProvider::SaveContext(bool force) {
     for (const auto& [url, item] : context.cachedItems) {
         JsonValue file;
         if (item.file)
-            file = JsonValue::Object{{"Path", fs::absolute(item.file->Path()).string()},
+            file = JsonValue::Object{{"Path", item.file->Path().lexically_relative(rootPath).string()},
                                      {"ETag", ToJson(item.file->ETag())}};
         items[url] = JsonValue::Object{{"FileDescriptor", file},
                                        {"ExpirationDate", ToJson(item.expirationDate)},
@@ -121,7 +143,7 @@ void ContentProvider::SaveContext(bool force) {
     }
     JsonValue::Array junk;
     for (const fs::path& path : context.junkFiles)
-        junk.emplace_back(fs::absolute(path).string());
+        junk.emplace_back(path.lexically_relative(rootPath).string());
 
     const JsonValue json =
         JsonValue::Object{{"Version", ContentProviderContext::Version}, {"CachedItems", items}, {"JunkFiles", junk}};

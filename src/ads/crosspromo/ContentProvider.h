@@ -73,6 +73,8 @@ public:
 
 private:
     void ReadContext(const JsonValue& json);
+    /// The state file names files relative to the cache; none for a path that would lead outside it.
+    [[nodiscard]] std::optional<std::filesystem::path> FindStoredFile(const std::string& stored) const;
     void RemoveStaleFiles();
     [[nodiscard]] bool IsInsideCache(const std::filesystem::path& path) const;
 

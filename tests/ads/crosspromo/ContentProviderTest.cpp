@@ -3,6 +3,7 @@
 #include "ads/crosspromo/AdContent.h"
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "base/Text.h"
 #include "engine/json/JsonValue.h"
 #include "tests/platform/support/PhoneTest.h"
 #include "tools/video/VideoEncoder.h"
@@ -142,6 +143,33 @@ TEST_F(ContentProviderTest, ADamagedStateFileIsLoggedAndEmptiesTheCache) {
         EXPECT_THAT(log.Lines(LogLevel::Warning), ElementsAre(testing::HasSubstr("context.json is damaged")))
             << damaged;
     }
+}
+
+TEST_F(ContentProviderTest, AMovedCacheKeepsItsFilesAndStillReadsWholePaths) {
+    const std::string name = Await(Request())->Path().filename();
+    const JsonValue stored = JsonValue::Parse(ReadFile(root / "context.json").value());
+    EXPECT_EQ(stored.Get("CachedItems").Get(server.Url() + "/film").Get("FileDescriptor").Get("Path").AsString(),
+              "data/Interstitial/mp4/" + name);
+
+    // Each way round: the state written now, and that of earlier versions, which named the file whole.
+    const fs::path moved = folder.Path() / "elsewhere/cache";
+    for (const bool isWhole : {false, true}) {
+        if (isWhole)
+            ReplaceFile(root / "context.json", ReplaceAll(*ReadFile(root / "context.json"), "\"data/",
+                                                          fmt::format("\"{}/data/", root.string())));
+        fs::create_directories(moved.parent_path());
+        fs::rename(root, moved);
+        Open(moved);
+        const ContentFile file = Await(Request());
+        EXPECT_EQ(file->Path(), moved / "data/Interstitial/mp4" / name) << isWhole;
+        EXPECT_EQ(Downloads(), 1u) << isWhole;
+        fs::rename(moved, root);
+        Open();
+    }
+    Clock::Advance(6 * Day);
+    fs::rename(root, moved);
+    Open(moved);
+    EXPECT_EQ(FilesIn(moved / "data"), 0u);
 }
 
 } // namespace
