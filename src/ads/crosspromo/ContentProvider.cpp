@@ -1,9 +1,12 @@
 #include "ads/crosspromo/ContentProvider.h"
 
+#include "ads/crosspromo/Constants.h"
 #include "ads/crosspromo/CrossPromoDebug.h"
 #include "base/Files.h"
 #include "base/Guid.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/render/Picture.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace brisklane::ads {
 namespace {
@@ -13,6 +16,10 @@ namespace fs = std::filesystem;
 constexpr TimeSpan FileExpirationTime = TimeSpan::FromDays(2);
 constexpr TimeSpan FileInUseTimeThreshold = TimeSpan::FromDays(5);
 constexpr TimeSpan AutosaveInterval = TimeSpan::FromSeconds(5 * 60);
+
+/// Far above any promotion's media, and far below what would fill a phone.
+constexpr std::uintmax_t MaxVideoBytes = std::uintmax_t{64} << 20;
+constexpr std::uintmax_t MaxPictureBytes = std::uintmax_t{16} << 20;
 
 constexpr auto ContextFile = "context.json";
 constexpr auto DataFolder = "data";
@@ -28,6 +35,30 @@ void Delete(const fs::path& path) {
 DateTime ReadUtc(const JsonValue& json) {
     const auto date = FromJson<DateTime>(json);
     return date.Kind() == DateTimeKind::Local ? date.ToUniversalTime() : DateTime(date.Ticks(), DateTimeKind::Utc);
+}
+
+/// Raises unless the file is a picture (for the picture extension) or a video that the engine can show.
+void CheckMedia(const fs::path& file, const std::string& extension) {
+    const bool isPicture = extension == Constants::ImageFileDefaultExtension;
+    const std::uintmax_t size = fs::file_size(file);
+    if (size == 0 || size > (isPicture ? MaxPictureBytes : MaxVideoBytes))
+        throw FormatError(fmt::format("it has {} bytes", size));
+    if (isPicture)
+        static_cast<void>(Picture::Decode(ReadFile(file).value_or("")));
+    else
+        static_cast<void>(ProbeVideo(file));
+}
+
+/// What is wrong with the file, or none. Decoding runs on a worker.
+Task<std::optional<std::string>> FindFaultAsync(fs::path file, std::string extension) {
+    return RunOnWorker([file = std::move(file), extension = std::move(extension)]() -> std::optional<std::string> {
+        try {
+            CheckMedia(file, extension);
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    });
 }
 
 } // namespace
@@ -166,17 +197,37 @@ Task<ContentFile> ContentProvider::RequestFileAsync(std::string url, std::string
     if (status == ContentProviderItemStatus::Ready) {
         item.lastUseTime = now;
         SaveContext(false);
-        co_return item.file;
+        if (item.file->IsChecked())
+            co_return item.file;
     }
-    if (needsDownload) {
+    if (status != ContentProviderItemStatus::Downloading) {
         const std::string name = Guid::New().ToString() + (extension.empty() ? "" : "." + extension);
-        item.download = DownloadAsync(url, rootPath / DataFolder / promoType / extension / name, cancellationToken);
+        item.download =
+            FetchAsync(url, extension, rootPath / DataFolder / promoType / extension / name, cancellationToken);
     }
     const Task<ContentFile> download = item.download;
     co_return co_await download;
 }
 
-Task<ContentFile> ContentProvider::DownloadAsync(std::string url, fs::path target,
+Task<ContentFile> ContentProvider::FetchAsync(std::string url, std::string extension, fs::path target,
+                                              CancellationToken cancellationToken) {
+    if (const ContentFile held = context.cachedItems.At(url).file; held && !held->IsChecked()) {
+        const auto fault = co_await FindFaultAsync(held->Path(), extension);
+        ContentProviderItem& item = context.cachedItems.At(url);
+        if (!fault) {
+            held->SetIsChecked(true);
+            if (!item.IsExpired())
+                co_return held;
+        } else if (item.file == held) {
+            // Without the file's ETag the server sends it whole.
+            CrossPromoDebug::Log(LogTag, "URL: '{0}' cached file is dropped: {1}", url, *fault);
+            ReplaceFileOf(item, nullptr);
+        }
+    }
+    co_return co_await DownloadAsync(url, extension, target, cancellationToken);
+}
+
+Task<ContentFile> ContentProvider::DownloadAsync(std::string url, std::string extension, fs::path target,
                                                  CancellationToken cancellationToken) {
     const fs::path temporary = rootPath / TempFolder / target.filename();
     try {
@@ -186,12 +237,20 @@ Task<ContentFile> ContentProvider::DownloadAsync(std::string url, fs::path targe
         const auto response = co_await apiClient->DownloadFileAsync(url, temporary, eTag, cancellationToken);
         CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading complete with code {1}", url, response.responseCode);
 
+        bool isNew = response.responseCode == platform::HttpResponseCode::Ok;
+        if (isNew)
+            if (const auto fault = co_await FindFaultAsync(temporary, extension)) {
+                CrossPromoDebug::Log(LogTag, "URL: '{0}' download is not kept: {1}", url, *fault);
+                Delete(temporary);
+                isNew = false;
+            }
         ContentProviderItem& item = context.cachedItems.At(url);
-        const bool isNew = response.responseCode == platform::HttpResponseCode::Ok;
         if (isNew) {
             fs::create_directories(target.parent_path());
             fs::rename(temporary, target);
-            ReplaceFileOf(item, std::make_shared<ContentFileDescriptor>(target, response.eTag));
+            auto file = std::make_shared<ContentFileDescriptor>(target, response.eTag);
+            file->SetIsChecked(true);
+            ReplaceFileOf(item, std::move(file));
         }
         if (isNew || response.responseCode == platform::HttpResponseCode::NotModified)
             item.expirationDate = DateTime::UtcNow() + FileExpirationTime;

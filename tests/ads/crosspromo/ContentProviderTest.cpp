@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/json/JsonValue.h"
+#include "engine/render/Picture.h"
 #include "tests/platform/support/PhoneTest.h"
 #include "tools/video/VideoEncoder.h"
 
@@ -21,6 +22,10 @@ std::string Video(int shade, const fs::path& folder) {
     const fs::path file = folder / fmt::format("video-{}.mp4", shade);
     tools::EncodeVideo(source, file);
     return ReadFile(file).value();
+}
+
+std::string Jpeg() {
+    return engine::Picture(8, 8, {200, 40, 40, 255}).EncodeJpeg(90);
 }
 
 struct ContentProviderTest : tests::PhoneTest {
@@ -142,6 +147,50 @@ TEST_F(ContentProviderTest, ADamagedStateFileIsLoggedAndEmptiesTheCache) {
         EXPECT_FALSE(fs::exists(file)) << damaged;
         EXPECT_THAT(log.Lines(LogLevel::Warning), ElementsAre(testing::HasSubstr("context.json is damaged")))
             << damaged;
+    }
+}
+
+TEST_F(ContentProviderTest, OnlyAPictureOrVideoThatDecodesAndFitsIsKept) {
+    std::string padded = Jpeg();
+    padded.resize(size_t{17} << 20);
+    const std::string html = "<!DOCTYPE html><html><body>Sign in to the hotel's network</body></html>";
+    const std::pair<std::string, const char*> refused[] = {
+        {"\x1f\x8b\x08\x01 random bytes \x93\x02", "mp4"}, {"", "mp4"},     {html, "mp4"},  {html, "jpg"},
+        {first.substr(0, first.size() / 2), "mp4"},        {Jpeg(), "mp4"}, {first, "jpg"}, {padded, "jpg"}};
+    for (const auto& [body, extension] : refused) {
+        Serve(body);
+        EXPECT_EQ(Await(Request(extension)), nullptr) << extension << " of " << body.size() << " bytes";
+        EXPECT_EQ(FilesIn(root / "data") + FilesIn(root / "temp"), 0u) << extension << " of " << body.size();
+    }
+    server.Script("/film", {.status = 500, .body = Jpeg()});
+    EXPECT_EQ(Await(Request("jpg")), nullptr);
+
+    Serve(Jpeg());
+    const ContentFile picture = Await(Request("jpg"));
+    EXPECT_EQ(ReadFile(picture->Path()), Jpeg());
+    // After two days a refused body keeps the earlier file.
+    Clock::Advance(3 * Day);
+    Serve(html);
+    EXPECT_EQ(Await(Request("jpg")), picture);
+    EXPECT_EQ(ReadFile(picture->Path()), Jpeg());
+}
+
+TEST_F(ContentProviderTest, ACachedFileThatNoLongerDecodesIsFetchedWhole) {
+    for (const double age : {0.0, 3 * Day}) {
+        const fs::path damaged = Await(Request())->Path();
+        ReplaceFile(damaged, first.substr(0, 100));
+        Open();
+        Clock::Advance(age);
+        const ContentFile fetched = Await(Request());
+        ASSERT_NE(fetched, nullptr) << age;
+        EXPECT_EQ(ReadFile(fetched->Path()), first) << age;
+        EXPECT_EQ(server.Requests("/film").back().headers.At("if-none-match"), R"("")") << age;
+        EXPECT_FALSE(fs::exists(damaged)) << age;
+
+        // Once it has been found sound, a hit costs no request.
+        const size_t downloads = Downloads();
+        EXPECT_EQ(Await(Request()), fetched);
+        EXPECT_EQ(Downloads(), downloads);
     }
 }
 
