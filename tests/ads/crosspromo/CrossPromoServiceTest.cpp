@@ -264,6 +264,17 @@ TEST_F(CrossPromoServiceTest, UndecodableMediaAreNeverOfferedNorKept) {
     EXPECT_THAT(tracker->calls, ElementsAre("impression Ring Tower Interstitial"));
 }
 
+TEST_F(CrossPromoServiceTest, AVideoThatFailsToOpenClosesTheViewUnreported) {
+    StartAndLoad();
+    DamageCachedVideos();
+    module.ShowInterstitial();
+    Step(5);
+    EXPECT_FALSE(Scene::Current().Find("InterstitialView"));
+    EXPECT_THAT(reports, ElementsAre("show Success", "hide NotAvailable"));
+    EXPECT_THAT(tracker->calls, testing::IsEmpty());
+    EXPECT_FALSE(service.GetAdSource(AdType::Interstitial)->IsShowing());
+}
+
 TEST_F(CrossPromoServiceTest, AViewThatCannotOpenReportsAnEnd) {
     WriteContent("InterstitialPromo/InterstitialView.json", "{}");
     StartAndLoad();
