@@ -117,9 +117,23 @@ TEST_F(AbTestTest, AnUnchangedManifestIsReadBackFromItsCopy) {
     EXPECT_EQ(Service().RemoteManifestModel().value().abTest.value().data.AsObject().size(), 2U);
     EXPECT_EQ(ReadFile(AbTestService::GetServiceDataPath()), marked);
 
-    ReplaceFile(abtest::ApiClient::RemoteManifestPath(), "{damaged");
+    // A copy that cannot be read is asked for whole, and the group drawn at the first start stays.
+    const std::string group = Stored().abTestGroupName;
+    for (const bool isMissing : {false, true}) {
+        if (isMissing)
+            std::filesystem::remove(abtest::ApiClient::RemoteManifestPath());
+        else
+            ReplaceFile(abtest::ApiClient::RemoteManifestPath(), R"({"ab_test": {"perc)");
+        Start();
+        EXPECT_EQ(server.Requests("/ab").back().headers.At("if-none-match"), R"("")");
+        EXPECT_THAT(log.Lines(LogLevel::Error), ElementsAre(testing::HasSubstr("copy of the manifest is not usable")));
+        EXPECT_TRUE(Service().RemoteManifestModel());
+        EXPECT_NO_THROW(AbTestManifestModel::Parse(ReadFile(abtest::ApiClient::RemoteManifestPath()).value()));
+        EXPECT_EQ(Stored().abTestGroupName, group);
+        EXPECT_THAT(Events(), IsEmpty());
+    }
     Start();
-    EXPECT_FALSE(Service().RemoteManifestModel());
+    EXPECT_NE(server.Requests("/ab").back().headers.At("if-none-match"), R"("")");
 }
 
 TEST_F(AbTestTest, AFailedFirstRequestPinsTheDefaultGroup) {

@@ -1,9 +1,12 @@
 #include "ads/crosspromo/ContentProvider.h"
 
+#include "ads/crosspromo/Constants.h"
 #include "ads/crosspromo/CrossPromoDebug.h"
 #include "base/Files.h"
 #include "base/Guid.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/render/Picture.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace brisklane::ads {
 namespace {
@@ -13,6 +16,10 @@ namespace fs = std::filesystem;
 constexpr TimeSpan FileExpirationTime = TimeSpan::FromDays(2);
 constexpr TimeSpan FileInUseTimeThreshold = TimeSpan::FromDays(5);
 constexpr TimeSpan AutosaveInterval = TimeSpan::FromSeconds(5 * 60);
+
+/// Far above any promotion's media, and far below what would fill a phone.
+constexpr std::uintmax_t MaxVideoBytes = std::uintmax_t{64} << 20;
+constexpr std::uintmax_t MaxPictureBytes = std::uintmax_t{16} << 20;
 
 constexpr auto ContextFile = "context.json";
 constexpr auto DataFolder = "data";
@@ -28,6 +35,30 @@ void Delete(const fs::path& path) {
 DateTime ReadUtc(const JsonValue& json) {
     const auto date = FromJson<DateTime>(json);
     return date.Kind() == DateTimeKind::Local ? date.ToUniversalTime() : DateTime(date.Ticks(), DateTimeKind::Utc);
+}
+
+/// Raises unless the file is a picture (for the picture extension) or a video that the engine can show.
+void CheckMedia(const fs::path& file, const std::string& extension) {
+    const bool isPicture = extension == Constants::ImageFileDefaultExtension;
+    const std::uintmax_t size = fs::file_size(file);
+    if (size == 0 || size > (isPicture ? MaxPictureBytes : MaxVideoBytes))
+        throw FormatError(fmt::format("it has {} bytes", size));
+    if (isPicture)
+        static_cast<void>(Picture::Decode(ReadFile(file).value_or("")));
+    else
+        static_cast<void>(ProbeVideo(file));
+}
+
+/// What is wrong with the file, or none. Decoding runs on a worker.
+Task<std::optional<std::string>> FindFaultAsync(fs::path file, std::string extension) {
+    return RunOnWorker([file = std::move(file), extension = std::move(extension)]() -> std::optional<std::string> {
+        try {
+            CheckMedia(file, extension);
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    });
 }
 
 } // namespace
@@ -48,9 +79,15 @@ ContentProvider::ContentProvider(fs::path root, std::shared_ptr<IApiClient> apiC
     : rootPath(std::move(root)), apiClient(std::move(apiClient)) {
     // A folder that cannot be made or cleared fails a download later, not the game's start now.
     std::error_code ignored;
+    const fs::path contextPath = rootPath / ContextFile;
     try {
-        ReadContext(JsonValue::Parse(ReadFile(rootPath / ContextFile).value_or("")));
-    } catch (const Error&) {
+        if (const auto text = ReadFile(contextPath))
+            ReadContext(JsonValue::Parse(*text));
+        else
+            fs::remove_all(rootPath, ignored);
+    } catch (const Error& error) {
+        Log::Warning(fmt::format("{} is damaged, so the promotions' cache starts empty: {}", contextPath.string(),
+                                 error.what()));
         context = {};
         fs::remove_all(rootPath, ignored);
     }
@@ -63,20 +100,42 @@ ContentProvider::ContentProvider(fs::path root, std::shared_ptr<IApiClient> apiC
 void ContentProvider::ReadContext(const JsonValue& json) {
     for (const auto& [url, stored] : json.Get("CachedItems").AsObject()) {
         ContentProviderItem item{nullptr, ReadUtc(stored.Get("ExpirationDate")), ReadUtc(stored.Get("LastUseTime"))};
-        if (const JsonValue& file = stored.Get("FileDescriptor"); !file.IsNull())
-            item.file = std::make_shared<ContentFileDescriptor>(FromJson<std::string>(file.Get("Path")),
-                                                                FromJson<std::optional<std::string>>(file.Get("ETag")));
-        if (!item.file || IsInsideCache(item.file->Path()))
-            context.cachedItems[url] = item;
+        if (const JsonValue& file = stored.Get("FileDescriptor"); !file.IsNull()) {
+            const auto path = FindStoredFile(FromJson<std::string>(file.Get("Path")));
+            if (!path)
+                continue;
+            item.file =
+                std::make_shared<ContentFileDescriptor>(*path, FromJson<std::optional<std::string>>(file.Get("ETag")));
+        }
+        context.cachedItems[url] = item;
     }
-    for (const std::string& path : FromJson<std::vector<std::string>>(json.Get("JunkFiles")))
-        if (IsInsideCache(path))
-            context.junkFiles.insert(path);
+    for (const std::string& stored : FromJson<std::vector<std::string>>(json.Get("JunkFiles")))
+        if (const auto path = FindStoredFile(stored))
+            context.junkFiles.insert(*path);
+}
+
+std::optional<fs::path> ContentProvider::FindStoredFile(const std::string& stored) const {
+    // The system would read a path only up to a zero byte, and so see another one than was checked.
+    if (stored.find('\0') != std::string::npos)
+        return std::nullopt;
+    fs::path path = stored;
+    if (path.is_relative()) {
+        path = rootPath / path;
+    } else if (!IsInsideCache(path)) {
+        // Older state files hold whole paths, which lead nowhere once the data folder has moved; the file is then
+        // where the same place in the cache's layout is now.
+        const std::vector<fs::path> parts(path.begin(), path.end());
+        if (parts.size() < 5 || parts[parts.size() - 4] != DataFolder)
+            return std::nullopt;
+        path = rootPath / DataFolder / parts[parts.size() - 3] / parts[parts.size() - 2] / parts.back();
+    }
+    if (!IsInsideCache(path))
+        return std::nullopt;
+    return path;
 }
 
 bool ContentProvider::IsInsideCache(const fs::path& path) const {
-    // The system would read a path only up to a zero byte, and so see another one than was checked.
-    if (!path.is_absolute() || path.native().find('\0') != std::string::npos)
+    if (!path.is_absolute())
         return false;
     std::error_code rootError;
     std::error_code pathError;
@@ -107,7 +166,7 @@ void ContentProvider::SaveContext(bool force) {
     for (const auto& [url, item] : context.cachedItems) {
         JsonValue file;
         if (item.file)
-            file = JsonValue::Object{{"Path", fs::absolute(item.file->Path()).string()},
+            file = JsonValue::Object{{"Path", item.file->Path().lexically_relative(rootPath).string()},
                                      {"ETag", ToJson(item.file->ETag())}};
         items[url] = JsonValue::Object{{"FileDescriptor", file},
                                        {"ExpirationDate", ToJson(item.expirationDate)},
@@ -115,7 +174,7 @@ void ContentProvider::SaveContext(bool force) {
     }
     JsonValue::Array junk;
     for (const fs::path& path : context.junkFiles)
-        junk.emplace_back(fs::absolute(path).string());
+        junk.emplace_back(path.lexically_relative(rootPath).string());
 
     const JsonValue json =
         JsonValue::Object{{"Version", ContentProviderContext::Version}, {"CachedItems", items}, {"JunkFiles", junk}};
@@ -138,17 +197,37 @@ Task<ContentFile> ContentProvider::RequestFileAsync(std::string url, std::string
     if (status == ContentProviderItemStatus::Ready) {
         item.lastUseTime = now;
         SaveContext(false);
-        co_return item.file;
+        if (item.file->IsChecked())
+            co_return item.file;
     }
-    if (needsDownload) {
+    if (status != ContentProviderItemStatus::Downloading) {
         const std::string name = Guid::New().ToString() + (extension.empty() ? "" : "." + extension);
-        item.download = DownloadAsync(url, rootPath / DataFolder / promoType / extension / name, cancellationToken);
+        item.download =
+            FetchAsync(url, extension, rootPath / DataFolder / promoType / extension / name, cancellationToken);
     }
     const Task<ContentFile> download = item.download;
     co_return co_await download;
 }
 
-Task<ContentFile> ContentProvider::DownloadAsync(std::string url, fs::path target,
+Task<ContentFile> ContentProvider::FetchAsync(std::string url, std::string extension, fs::path target,
+                                              CancellationToken cancellationToken) {
+    if (const ContentFile held = context.cachedItems.At(url).file; held && !held->IsChecked()) {
+        const auto fault = co_await FindFaultAsync(held->Path(), extension);
+        ContentProviderItem& item = context.cachedItems.At(url);
+        if (!fault) {
+            held->SetIsChecked(true);
+            if (!item.IsExpired())
+                co_return held;
+        } else if (item.file == held) {
+            // Without the file's ETag the server sends it whole.
+            CrossPromoDebug::Log(LogTag, "URL: '{0}' cached file is dropped: {1}", url, *fault);
+            ReplaceFileOf(item, nullptr);
+        }
+    }
+    co_return co_await DownloadAsync(url, extension, target, cancellationToken);
+}
+
+Task<ContentFile> ContentProvider::DownloadAsync(std::string url, std::string extension, fs::path target,
                                                  CancellationToken cancellationToken) {
     const fs::path temporary = rootPath / TempFolder / target.filename();
     try {
@@ -158,12 +237,20 @@ Task<ContentFile> ContentProvider::DownloadAsync(std::string url, fs::path targe
         const auto response = co_await apiClient->DownloadFileAsync(url, temporary, eTag, cancellationToken);
         CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading complete with code {1}", url, response.responseCode);
 
+        bool isNew = response.responseCode == platform::HttpResponseCode::Ok;
+        if (isNew)
+            if (const auto fault = co_await FindFaultAsync(temporary, extension)) {
+                CrossPromoDebug::Log(LogTag, "URL: '{0}' download is not kept: {1}", url, *fault);
+                Delete(temporary);
+                isNew = false;
+            }
         ContentProviderItem& item = context.cachedItems.At(url);
-        const bool isNew = response.responseCode == platform::HttpResponseCode::Ok;
         if (isNew) {
             fs::create_directories(target.parent_path());
             fs::rename(temporary, target);
-            ReplaceFileOf(item, std::make_shared<ContentFileDescriptor>(target, response.eTag));
+            auto file = std::make_shared<ContentFileDescriptor>(target, response.eTag);
+            file->SetIsChecked(true);
+            ReplaceFileOf(item, std::move(file));
         }
         if (isNew || response.responseCode == platform::HttpResponseCode::NotModified)
             item.expirationDate = DateTime::UtcNow() + FileExpirationTime;

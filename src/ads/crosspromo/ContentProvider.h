@@ -22,6 +22,9 @@ public:
     [[nodiscard]] const std::filesystem::path& Path() const { return path; }
     [[nodiscard]] const std::optional<std::string>& ETag() const { return eTag; }
     [[nodiscard]] int ReferenceCount() const { return referenceCount; }
+    /// Whether the file has been found to decode in this run; it is not stored.
+    [[nodiscard]] bool IsChecked() const { return isChecked; }
+    void SetIsChecked(bool value) { isChecked = value; }
 
     void RetainReference() { ++referenceCount; }
     void ReleaseReference();
@@ -30,6 +33,7 @@ private:
     std::filesystem::path path;
     std::optional<std::string> eTag;
     int referenceCount = 1;
+    bool isChecked = false;
 };
 
 using ContentFile = std::shared_ptr<ContentFileDescriptor>;
@@ -58,14 +62,17 @@ struct ContentProviderContext {
 };
 
 /// Keeps the promotions' media on the device, by address. A file is checked against its ETag after two days, and goes
-/// at the first start after five days without use. Nothing outside its folder is ever touched. Main thread only.
+/// at the first start after five days without use. Only a picture or video that the engine can show, of a bounded
+/// size, is kept; a kept file is decoded again at its first use in a run, and fetched anew if it no longer decodes.
+/// Nothing outside its folder is ever touched. Main thread only.
 class ContentProvider final : public Trackable {
 public:
     /// Loads and tidies the cache. A damaged state file empties it.
     ContentProvider(std::filesystem::path rootPath, std::shared_ptr<IApiClient> apiClient);
 
-    /// The cached file, downloaded first if need be; null when the server refuses and there is no earlier one.
-    /// Requests for one address share one download.
+    /// The cached file, downloaded first if need be; null when the server refuses or sends what is not a picture
+    /// ("jpg") or a video (any other extension), and there is no earlier one. Requests for one address share one
+    /// download.
     Task<ContentFile> RequestFileAsync(std::string url, std::string extension, std::string promoType,
                                        CancellationToken cancellationToken = {});
     /// Without `force` it writes at most every five minutes. Raises `IoError`.
@@ -73,10 +80,15 @@ public:
 
 private:
     void ReadContext(const JsonValue& json);
+    /// The state file names files relative to the cache; none for a path that would lead outside it.
+    [[nodiscard]] std::optional<std::filesystem::path> FindStoredFile(const std::string& stored) const;
     void RemoveStaleFiles();
     [[nodiscard]] bool IsInsideCache(const std::filesystem::path& path) const;
 
-    Task<ContentFile> DownloadAsync(std::string url, std::filesystem::path target, CancellationToken cancellationToken);
+    Task<ContentFile> FetchAsync(std::string url, std::string extension, std::filesystem::path target,
+                                 CancellationToken cancellationToken);
+    Task<ContentFile> DownloadAsync(std::string url, std::string extension, std::filesystem::path target,
+                                    CancellationToken cancellationToken);
     void ReplaceFileOf(ContentProviderItem& item, ContentFile file);
 
     std::filesystem::path rootPath;

@@ -42,6 +42,7 @@ void InterstitialViewController::OnCreate() {
         button->OnClick.Subscribe(this, &Self::OpenStoreButton_OnClick);
     videoPlayer->VideoPlayStarted.Subscribe(this, &Self::VideoPlayer_VideoPlayStarted);
     videoPlayer->LoopPointReached.Subscribe(this, &Self::VideoPlayer_LoopPointReached);
+    videoPlayer->ErrorReceived.Subscribe(this, &Self::VideoPlayer_ErrorReceived);
 
     closeButton->Owner().SetActive(false);
     skipButton->Owner().SetActive(false);
@@ -101,19 +102,32 @@ void InterstitialViewController::StopPlayback() {
 }
 
 void InterstitialViewController::CloseAd() {
+    CloseAd(AdImpressionStatus::Ok);
+}
+
+void InterstitialViewController::CloseAd(AdImpressionStatus status) {
     const auto content = std::exchange(adContent, nullptr);
     if (!content)
         return;
     const bool isWatched = videoPlayer->IsWatched() || videoPlayer->Progress() >= AdVideoPlayer::WatchedProgress;
     videoPlayer->Stop();
     Owner().Destroy();
-    content->SetImpressionResult({AdImpressionStatus::Ok, content->placement, isWatched, isClicked});
-    Tracker().TrackAdShow(Constants::CrossPromoInterShow, Constants::VideoShown, content->AdData(),
-                          isWatched ? "True" : "False");
+    content->SetImpressionResult({status, content->placement, isWatched, isClicked});
+    // A video that never started was not shown, whatever became of the view.
+    if (hasImpression)
+        Tracker().TrackAdShow(Constants::CrossPromoInterShow, Constants::VideoShown, content->AdData(),
+                              isWatched ? "True" : "False");
 }
 
 void InterstitialViewController::VideoPlayer_VideoPlayStarted() {
+    hasImpression = true;
     Tracker().TrackImpression(adContent->AdData(), adContent->placement, CrossPromoSettings::Instance().version);
+}
+
+void InterstitialViewController::VideoPlayer_ErrorReceived(AdVideoPlayer& /*player*/, const std::string& /*message*/) {
+    // A promotion that cannot be played is not left on screen; one that has played keeps its way out.
+    if (!hasImpression)
+        CloseAd(AdImpressionStatus::NotAvailable);
 }
 
 void InterstitialViewController::VideoPlayer_LoopPointReached(AdVideoPlayer& /*player*/) {

@@ -8,7 +8,8 @@
 namespace brisklane::ads {
 
 /// The full-screen view of one promotion. However it ends, the content gets its result. Its way out appears after a
-/// delay in real time, whatever becomes of the video.
+/// delay in real time, whatever becomes of the video once it has started; a video that fails before it starts closes
+/// the view at once, and the promotion counts as not available.
 class InterstitialViewController final : public Component {
 public:
     static void Describe(TypeBuilder<InterstitialViewController>& type);
@@ -22,6 +23,7 @@ public:
     void CloseAd();
 
 private:
+    void CloseAd(AdImpressionStatus status);
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override { CloseAd(); }
@@ -32,6 +34,7 @@ private:
 
     void VideoPlayer_VideoPlayStarted();
     void VideoPlayer_LoopPointReached(AdVideoPlayer& player);
+    void VideoPlayer_ErrorReceived(AdVideoPlayer& player, const std::string& message);
     void SkipButton_OnClick();
     void CloseButton_OnClick();
     void OpenStoreButton_OnClick();
@@ -49,6 +52,7 @@ private:
 
     std::shared_ptr<AdContent> adContent;
     bool isClicked = false;
+    bool hasImpression = false;
 };
 
 } // namespace brisklane::ads

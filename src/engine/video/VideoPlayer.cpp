@@ -16,13 +16,17 @@ struct OpenedVideo {
     std::span<const std::uint8_t> firstPicture;
 };
 
-OpenedVideo OpenVideo(const std::filesystem::path& file) {
+std::shared_ptr<VideoDecoder> OpenDecoder(const std::filesystem::path& file) {
     const auto module = Runtime::ShareFolder() / "../../lib/brisklane/video-decoder.so";
     void* library = dlopen(module.c_str(), RTLD_LAZY | RTLD_NODELETE);
     if (!library)
         throw IoError(dlerror());
     const auto open = reinterpret_cast<decltype(&BrisklaneOpenVideo)>(dlsym(library, "BrisklaneOpenVideo"));
-    const std::shared_ptr<VideoDecoder> decoder(open(file.c_str()));
+    return std::shared_ptr<VideoDecoder>(open(file.c_str()));
+}
+
+OpenedVideo OpenVideo(const std::filesystem::path& file) {
+    const std::shared_ptr<VideoDecoder> decoder = OpenDecoder(file);
     return {decoder, decoder->ReadSound(), decoder->Pixels()};
 }
 
@@ -138,6 +142,12 @@ Task<> VideoPlayer::Decode(std::int64_t index) {
 void VideoPlayer::Fail(const std::exception& error) {
     Stop();
     ErrorReceived.RaiseGuarded(fmt::format("Cannot play {}: {}", file.string(), error.what()));
+}
+
+VideoInfo ProbeVideo(const std::filesystem::path& file) {
+    const std::shared_ptr<VideoDecoder> decoder = OpenDecoder(file);
+    static_cast<void>(decoder->Pixels());
+    return decoder->Info();
 }
 
 void RegisterVideoTypes() {

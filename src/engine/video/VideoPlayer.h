@@ -64,6 +64,10 @@ private:
     bool needsRewind = false;
 };
 
+/// Opens the file and converts its first picture, which is what a player does before `PrepareCompleted`; the sound is
+/// left alone. Raises `std::runtime_error` for a file that a player could not open. Blocks: call it on a worker.
+VideoInfo ProbeVideo(const std::filesystem::path& file);
+
 void RegisterVideoTypes();
 
 } // namespace brisklane::engine

@@ -37,9 +37,15 @@ Task<AbTestManifest> ApiClient::RequestAbTestManifestAsync(AbTestServiceData* se
         *serviceData = AbTestServiceData{.isModified = true};
     std::optional<AbTestManifest> local = ReadStoredManifest(serviceData->manifestData);
 
+    // A 304 would keep a copy that cannot be read, so without one the server is asked for the whole manifest.
+    std::optional<std::string> eTag = local ? local->eTag : std::nullopt;
+    std::optional<AbTestManifestModel> storedCopy;
+    if (eTag && !(storedCopy = ReadRemoteManifestCopy()))
+        eTag.reset();
+
     Download download;
     try {
-        const auto downloading = DownloadManifestAsync(local ? local->eTag : std::nullopt, cancellationToken);
+        const auto downloading = DownloadManifestAsync(eTag, cancellationToken);
         download = co_await downloading;
     } catch (const CancelledError&) {
         Log::Warning("Failed to request AB Test manifest due to timeout. Return default manifest.");
@@ -55,7 +61,10 @@ Task<AbTestManifest> ApiClient::RequestAbTestManifestAsync(AbTestServiceData* se
         SendTestJoinedEvent(*local, /*successfullyDownloaded=*/false);
         serviceData->SetManifest(*local);
     }
-    SyncRemoteManifestFile(download.responseCode);
+    if (download.responseCode == HttpResponseCode::NotModified)
+        remoteManifestModel = std::move(storedCopy);
+    else if (download.responseCode == HttpResponseCode::Ok)
+        SaveRemoteManifestCopy();
     co_return *local;
 }
 
@@ -98,12 +107,20 @@ void ApiClient::MergeManifests(std::optional<AbTestManifest>& local, const Downl
     local->eTag = download.eTag;
 }
 
-void ApiClient::SyncRemoteManifestFile(int responseCode) {
+std::optional<AbTestManifestModel> ApiClient::ReadRemoteManifestCopy() {
     try {
-        if (responseCode == HttpResponseCode::Ok)
-            SaveRemoteManifest();
-        else if (responseCode == HttpResponseCode::NotModified)
-            LoadRemoteManifest();
+        if (const auto text = ReadFile(RemoteManifestPath()))
+            return AbTestManifestModel::Parse(*text);
+        Log::Error("[ABTest] The copy of the manifest is not usable. It is missing.");
+    } catch (const Error& error) {
+        Log::Error(fmt::format("[ABTest] The copy of the manifest is not usable. {}", error.what()));
+    }
+    return std::nullopt;
+}
+
+void ApiClient::SaveRemoteManifestCopy() const {
+    try {
+        SaveRemoteManifest();
     } catch (const Error& error) {
         Log::Error(fmt::format("[ABTest] The copy of the manifest is not usable. {}", error.what()));
     }

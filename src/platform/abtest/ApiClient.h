@@ -52,7 +52,9 @@ protected:
 
 private:
     void MergeManifests(std::optional<AbTestManifest>& local, const Download& download) const;
-    void SyncRemoteManifestFile(int responseCode);
+    /// None, after a log line, when the copy is missing or damaged.
+    [[nodiscard]] static std::optional<AbTestManifestModel> ReadRemoteManifestCopy();
+    void SaveRemoteManifestCopy() const;
     void SendTestJoinedEvent(const AbTestManifest& manifest, bool successfullyDownloaded) const;
     void SendEventSamplingJoinedEvent() const;
     void SendConfigChangedEvent(const AbTestManifest& manifest) const;

@@ -1,6 +1,7 @@
 #include "ads/crosspromo/CrossPromoAdvertisingServiceImplementor.h"
 #include "ads/crosspromo/InGameVideoViewController.h"
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -96,6 +97,18 @@ struct CrossPromoServiceTest : tests::PhoneTest {
             if (const double before = std::exchange(last, Clock::Seconds()); seen > 1)
                 pauses.push_back(std::lround(last - before));
         return pauses;
+    }
+
+    static std::vector<std::filesystem::path> CachedVideos() {
+        std::vector<std::filesystem::path> videos;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(CrossPromoService::GetCachePath()))
+            if (file.is_regular_file() && file.path().extension() == ".mp4")
+                videos.push_back(file.path());
+        return videos;
+    }
+    static void DamageCachedVideos() {
+        for (const auto& video : CachedVideos())
+            ReplaceFile(video, "rubbish");
     }
 
     InGameVideoViewController& AddWidget() {
@@ -232,14 +245,34 @@ TEST_F(CrossPromoServiceTest, QuittingUnderAnAdKeepsTheCache) {
     EXPECT_FALSE(std::filesystem::is_empty(videos));
 }
 
-TEST_F(CrossPromoServiceTest, UndecodableMediaStillLeaveAWayOut) {
-    server.Script("/promo/media/", {.body = "rubbish"});
-    StartAndLoad();
+TEST_F(CrossPromoServiceTest, UndecodableMediaAreNeverOfferedNorKept) {
+    server.Script(VideoPath, {.body = "<html><body>Sign in first</body></html>", .contentType = "text/html"});
+    network.Initialize();
+    StepSeconds(8);
+    EXPECT_FALSE(module.IsInterstitialAvailable());
+    EXPECT_GE(server.Requests(VideoPath).size(), 3u);
+    EXPECT_THAT(CachedVideos(), testing::IsEmpty());
+
+    // A broken end card leaves the promotion without one.
+    server.ClearScripts();
+    server.Script(CardPath, {.body = "rubbish"});
+    ASSERT_TRUE(StepUntil([&] { return module.IsInterstitialAvailable(); }));
     module.ShowInterstitial();
     StepSeconds(2.2);
-    Tap("PromoClose");
-    EXPECT_THAT(reports, ElementsAre("show Success", "hide Success"));
-    EXPECT_THAT(tracker->calls, ElementsAre("XPROMO_INTER_SHOW video_shown False"));
+    EXPECT_TRUE(TapPoint("PromoClose") && !TapPoint("PromoSkip"));
+    EXPECT_THAT(reports, ElementsAre("show Success"));
+    EXPECT_THAT(tracker->calls, ElementsAre("impression Ring Tower Interstitial"));
+}
+
+TEST_F(CrossPromoServiceTest, AVideoThatFailsToOpenClosesTheViewUnreported) {
+    StartAndLoad();
+    DamageCachedVideos();
+    module.ShowInterstitial();
+    Step(5);
+    EXPECT_FALSE(Scene::Current().Find("InterstitialView"));
+    EXPECT_THAT(reports, ElementsAre("show Success", "hide NotAvailable"));
+    EXPECT_THAT(tracker->calls, testing::IsEmpty());
+    EXPECT_FALSE(service.GetAdSource(AdType::Interstitial)->IsShowing());
 }
 
 TEST_F(CrossPromoServiceTest, AViewThatCannotOpenReportsAnEnd) {
@@ -319,9 +352,9 @@ TEST_F(CrossPromoServiceTest, TheWidgetStaysHiddenWhereItMayNotShow) {
     EXPECT_TRUE(shows());
 }
 
-TEST_F(CrossPromoServiceTest, TheWidgetGivesUpAnUndecodableVideo) {
-    server.Script("/promo/media/", {.body = "rubbish"});
+TEST_F(CrossPromoServiceTest, TheWidgetGivesUpAVideoThatFailsToOpen) {
     StartAndLoad(AdType::InGameVideo);
+    DamageCachedVideos();
     auto& widget = AddWidget();
     Step(5);
     EXPECT_THAT(tracker->calls, ElementsAre("XPROMO_WINDOW_SHOW Failed "));
