@@ -2,6 +2,7 @@
 
 #include "core/services/Services.h"
 #include "core/util/CustomDebug.h"
+#include "engine/scene/Component.h"
 
 namespace brisklane::core {
 
@@ -40,6 +41,11 @@ std::shared_ptr<IRegisterable> InitializationQueue::Create(const InitializableSe
     if (!service.servicePrefab) {
         const ObjectRef object = service.serviceType->Create();
         auto registerable = object.As<IRegisterable>();
+        // A bare component would belong to no scene object, so nothing would ever update it.
+        if (registerable && object.As<Component>())
+            throw ArgumentError(service.serviceType->FullName() +
+                                    " is a component: it starts only from a servicePrefab that carries it.",
+                                "servicePrefab");
         // Only of a `Trackable` can the run tell that it is no service, rather than one that has not said so.
         if (!registerable && !object.As<Trackable>())
             CustomDebug::LogWarning(service.serviceType->Name() +

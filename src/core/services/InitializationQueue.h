@@ -11,7 +11,8 @@ namespace brisklane::core {
 /// reported. It keeps them alive. It has no lock: the next service starts on the thread, and inside the call, of a
 /// report.
 ///
-/// A plain class that a configuration names must declare `IRegisterable` as a base in its `Describe`.
+/// A plain class that a configuration names must declare `IRegisterable` as a base in its `Describe`; a component class
+/// comes with the template that carries it.
 class InitializationQueue final : public Trackable {
 public:
     static InitializationQueue& Instance() { return Global<InitializationQueue>(); }
@@ -31,7 +32,8 @@ public:
 
     /// Adds the configuration's services and applies. An unknown class raises `ArgumentError` before any is created.
     void Apply(const InitializationQueueConfiguration& configuration);
-    /// Creates every service that was ever added, and starts the first.
+    /// Creates every service that was ever added, and starts the first. A component class without a template raises
+    /// `ArgumentError` before any starts.
     void Apply();
 
 private:

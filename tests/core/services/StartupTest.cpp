@@ -128,6 +128,18 @@ TEST_F(StartupTest, AnUnknownClassRaisesBeforeAnythingStarts) {
     EXPECT_FALSE(Services::StatisticsManager());
 }
 
+TEST_F(StartupTest, AComponentClassWithoutATemplateRaisesBeforeAnythingStarts) {
+    // A bare scheduler would bind itself and complete, and nothing would ever run the work scheduled on it.
+    WriteContent("InitializationQueueConfiguration.json",
+                 R"({"serviceBindings": [{"serviceClass": "StatisticsManager"}, {"serviceClass": "Scheduler"}]})");
+    EXPECT_THAT([&] { queue.Apply(InitializationQueueConfiguration::Instance()); },
+                testing::ThrowsMessage<ArgumentError>(testing::HasSubstr(
+                    "brisklane.core.Scheduler is a component: it starts only from a servicePrefab that carries it.")));
+    EXPECT_FALSE(Services::StatisticsManager());
+    EXPECT_FALSE(Services::GetService<IScheduler>());
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(StartupTest, TheRegistryKeepsWhatItFoundAndIgnoresAnInstanceOfAnotherClass) {
     struct Mine : IAnalyticsManagerSettings {};
     struct Other : IAnalyticsManagerSettings {};
