@@ -67,11 +67,26 @@ void InitializationQueue::StartNext() {
     }
     IRegisterable& service = *queue.front();
     queue.pop_front();
-    service.Register(defaultContainer, {this, &InitializationQueue::StartNext},
-                     {this, &InitializationQueue::HandleError});
+    const std::size_t reportsBefore = reports;
+    try {
+        service.Register(defaultContainer, {this, &InitializationQueue::HandleCompletion},
+                         {this, &InitializationQueue::HandleError});
+    } catch (const std::exception& error) {
+        // After a report the queue has moved on, and the error is no longer the start's.
+        if (reports != reportsBefore)
+            throw;
+        Log::Error(fmt::format("{} failed to start: {}", Type::Of(typeid(service)).FullName(), error.what()));
+        HandleError(service, InitializationStatus::Failed);
+    }
+}
+
+void InitializationQueue::HandleCompletion() {
+    ++reports;
+    StartNext();
 }
 
 void InitializationQueue::HandleError(IRegisterable& service, InitializationStatus status) {
+    ++reports;
     onError(service, status);
     if (status == InitializationStatus::Warning)
         StartNext();

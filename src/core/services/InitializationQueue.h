@@ -3,6 +3,7 @@
 #include "core/services/InitializationQueueConfiguration.h"
 #include "core/services/StartupContracts.h"
 
+#include <atomic>
 #include <deque>
 
 namespace brisklane::core {
@@ -12,7 +13,8 @@ namespace brisklane::core {
 /// report.
 ///
 /// A plain class that a configuration names must declare `IRegisterable` as a base in its `Describe`; a component class
-/// comes with the template that carries it.
+/// comes with the template that carries it. An error that a service raises in its `Register` before it has reported
+/// counts as its `Failed`.
 class InitializationQueue final : public Trackable {
 public:
     static InitializationQueue& Instance() { return Global<InitializationQueue>(); }
@@ -44,6 +46,7 @@ private:
 
     static std::shared_ptr<IRegisterable> Create(const InitializableService& service);
     void StartNext();
+    void HandleCompletion();
     void HandleError(IRegisterable& service, InitializationStatus status);
 
     IServiceContainer& defaultContainer;
@@ -52,6 +55,8 @@ private:
     std::deque<IRegisterable*> queue;
     IRegisterable::ErrorCallback onError;
     Action<> onComplete;
+    /// Tells whether a service that raised had reported before; a report may come on any thread.
+    std::atomic<std::size_t> reports = 0;
 };
 
 } // namespace brisklane::core
