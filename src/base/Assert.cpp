@@ -1,5 +1,7 @@
 #include "base/Assert.h"
 
+#include "base/Type.h"
+
 #include <fmt/format.h>
 
 namespace brisklane::base {
@@ -23,8 +25,12 @@ void Assert::IsTrue(bool condition, std::string_view message, Caller caller) {
     Expect(condition, "true", "false", message, caller);
 }
 
-void Assert::IsNull(const void* object, std::string_view message, Caller caller) {
-    Expect(!object, "null", object, message, caller);
+void Assert::detail::FailIsNull(std::string_view actual, std::string_view message, Caller caller) {
+    Expect(false, "null", actual, message, caller);
+}
+
+std::string Assert::detail::NameOf(const std::type_info& type) {
+    return Type::Of(type).FullName();
 }
 
 void Assert::IsNotNull(const void* object, std::string_view message, Caller caller) {

@@ -2,8 +2,11 @@
 
 #include "base/Errors.h"
 
+#include <fmt/format.h>
+
 #include <source_location>
 #include <string_view>
+#include <typeinfo>
 
 namespace brisklane::base {
 
@@ -24,8 +27,27 @@ namespace Assert {
 
 using Caller = std::source_location;
 
+namespace detail {
+void FailIsNull(std::string_view actual, std::string_view message, Caller caller);
+[[nodiscard]] std::string NameOf(const std::type_info& type);
+} // namespace detail
+
 void IsTrue(bool condition, std::string_view message = {}, Caller caller = Caller::current());
-void IsNull(const void* object, std::string_view message = {}, Caller caller = Caller::current());
+/// Of a pointer, a smart pointer or a C string. What it points to is reported as text where it can be written as
+/// text, and otherwise by its type's name.
+template <class Pointer>
+void IsNull(const Pointer& object, std::string_view message = {}, Caller caller = Caller::current()) {
+    if constexpr (std::is_convertible_v<const Pointer&, const char*>) {
+        if (const char* text = object)
+            detail::FailIsNull(text, message, caller);
+    } else if (object) {
+        const auto& value = *object;
+        if constexpr (fmt::is_formattable<std::remove_cvref_t<decltype(value)>>::value)
+            detail::FailIsNull(fmt::to_string(value), message, caller);
+        else
+            detail::FailIsNull(detail::NameOf(typeid(value)), message, caller);
+    }
+}
 void IsNotNull(const void* object, std::string_view message = {}, Caller caller = Caller::current());
 void AreEquals(int actual, int expected, std::string_view message = {}, Caller caller = Caller::current());
 void Throw(std::string_view message = {}, Caller caller = Caller::current());

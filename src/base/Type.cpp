@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 #include <shared_mutex>
 #include <typeindex>
 #include <unordered_map>
@@ -19,6 +20,8 @@ struct Registry {
     std::shared_mutex mutex;
     std::unordered_map<std::type_index, std::unique_ptr<Type>> byIdentity;
     std::multimap<std::string, const Type*, std::less<>> bySimpleName;
+    /// Of every type met, so that a scope of that name is known to be a class.
+    std::set<std::string, std::less<>> fullNames;
 };
 
 Registry& Types() {
@@ -60,7 +63,12 @@ const Type& Type::Of(const std::type_info& info) {
             return *found->second;
     }
     const std::scoped_lock lock(types.mutex);
-    return *types.byIdentity.try_emplace(info, std::unique_ptr<Type>(new Type(info))).first->second;
+    const auto [entry, isNew] = types.byIdentity.try_emplace(info);
+    if (isNew) {
+        entry->second.reset(new Type(info));
+        types.fullNames.insert(entry->second->fullName);
+    }
+    return *entry->second;
 }
 
 const Type* Type::Find(std::string_view name) {
@@ -76,6 +84,20 @@ const Type* Type::Find(std::string_view name) {
         match = type;
     }
     return match;
+}
+
+std::string Type::Namespace() const {
+    const std::string_view scopes(fullName.data(), fullName.size() - std::min(fullName.size(), name.size() + 1));
+    const std::shared_lock lock(Types().mutex);
+    for (size_t end = scopes.find('.');; end = scopes.find('.', end + 1)) {
+        const std::string_view scope = scopes.substr(0, end);
+        if (Types().fullNames.contains(scope)) {
+            const size_t last = scope.rfind('.');
+            return last == std::string_view::npos ? std::string() : std::string(scope.substr(0, last));
+        }
+        if (end == std::string_view::npos)
+            return std::string(scopes);
+    }
 }
 
 std::vector<const Type*> Type::Bases() const {

@@ -67,6 +67,20 @@ TEST_F(FlowTest, AStartThatFailsSaysSoOnTheSplash) {
     }
 }
 
+TEST_F(FlowTest, AServiceThatRaisesAsItStartsFailsTheStartAndSaysSoOnTheSplash) {
+    Launch();
+    for (int frame = 0; !core::Services::AdvertisingManagerSettings() && frame < 60; ++frame)
+        Step();
+    // The advertising manager starts last, so it meets this once the services before it have reported.
+    core::Services::AdvertisingManagerSettings()->advertisingInfo = nullptr;
+    const auto* splash = Scene::Current().FindComponent<LoaderScreen>();
+    pilot->PlayUntil([&] { return splash->HasFailed() || State() != None; }, "see the start end");
+    EXPECT_TRUE(splash->IsShowing() && splash->HasFailed());
+    EXPECT_EQ(State(), None);
+    EXPECT_TRUE(log.Contains("ads.AdvertisingManager failed to start: Value cannot be null: advertisingInfo"));
+    EXPECT_EQ(log.Count("Error has occured while initialization: Failed"), IsDebugBuild ? 1 : 0);
+}
+
 TEST_F(FlowTest, ALevelGoesThroughItsStatesOnTime) {
     UseObstacles();
     StartToMenu();

@@ -20,17 +20,11 @@ const char* BuiltInName(const Type& type) {
     return nullptr;
 }
 
-/// Our namespaces are in lower case, so a scope that begins with a capital is an enclosing class.
+/// Namespaces are joined with dots, and enclosing classes with "+".
 std::string QualifiedName(const Type& type) {
-    std::string name;
-    bool insideClass = false;
-    for (const std::string& scope : Split(type.FullName(), '.')) {
-        if (!name.empty())
-            name += insideClass ? '+' : '.';
-        name += scope;
-        insideClass = insideClass || (scope[0] >= 'A' && scope[0] <= 'Z');
-    }
-    return name;
+    const std::string space = type.Namespace();
+    const std::string nesting = ReplaceAll(std::string_view(type.FullName()).substr(space.size()), ".", "+");
+    return space.empty() ? nesting : space + '.' + nesting.substr(1);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "base/Type.h"
 
 /// Names of types for messages: keywords for the built-in ones, "Box<int>" for a template, "int[]" for a list and
-/// "space.Outer+Inner" for a nested class.
+/// "space.Outer+Inner" for a nested class (see `Type::Namespace` for what counts as one).
 namespace brisklane::core::TypeNameHelper {
 
 [[nodiscard]] std::string GetTypeDisplayName(const Type& type, bool fullName = true);

@@ -2,6 +2,7 @@
 
 #include "core/services/Services.h"
 #include "core/util/CustomDebug.h"
+#include "engine/scene/Component.h"
 
 namespace brisklane::core {
 
@@ -40,6 +41,11 @@ std::shared_ptr<IRegisterable> InitializationQueue::Create(const InitializableSe
     if (!service.servicePrefab) {
         const ObjectRef object = service.serviceType->Create();
         auto registerable = object.As<IRegisterable>();
+        // A bare component would belong to no scene object, so nothing would ever update it.
+        if (registerable && object.As<Component>())
+            throw ArgumentError(service.serviceType->FullName() +
+                                    " is a component: it starts only from a servicePrefab that carries it.",
+                                "servicePrefab");
         // Only of a `Trackable` can the run tell that it is no service, rather than one that has not said so.
         if (!registerable && !object.As<Trackable>())
             CustomDebug::LogWarning(service.serviceType->Name() +
@@ -61,11 +67,26 @@ void InitializationQueue::StartNext() {
     }
     IRegisterable& service = *queue.front();
     queue.pop_front();
-    service.Register(defaultContainer, {this, &InitializationQueue::StartNext},
-                     {this, &InitializationQueue::HandleError});
+    const std::size_t reportsBefore = reports;
+    try {
+        service.Register(defaultContainer, {this, &InitializationQueue::HandleCompletion},
+                         {this, &InitializationQueue::HandleError});
+    } catch (const std::exception& error) {
+        // After a report the queue has moved on, and the error is no longer the start's.
+        if (reports != reportsBefore)
+            throw;
+        Log::Error(fmt::format("{} failed to start: {}", Type::Of(typeid(service)).FullName(), error.what()));
+        HandleError(service, InitializationStatus::Failed);
+    }
+}
+
+void InitializationQueue::HandleCompletion() {
+    ++reports;
+    StartNext();
 }
 
 void InitializationQueue::HandleError(IRegisterable& service, InitializationStatus status) {
+    ++reports;
     onError(service, status);
     if (status == InitializationStatus::Warning)
         StartNext();

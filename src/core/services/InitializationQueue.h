@@ -3,6 +3,7 @@
 #include "core/services/InitializationQueueConfiguration.h"
 #include "core/services/StartupContracts.h"
 
+#include <atomic>
 #include <deque>
 
 namespace brisklane::core {
@@ -11,7 +12,9 @@ namespace brisklane::core {
 /// reported. It keeps them alive. It has no lock: the next service starts on the thread, and inside the call, of a
 /// report.
 ///
-/// A plain class that a configuration names must declare `IRegisterable` as a base in its `Describe`.
+/// A plain class that a configuration names must declare `IRegisterable` as a base in its `Describe`; a component class
+/// comes with the template that carries it. An error that a service raises in its `Register` before it has reported
+/// counts as its `Failed`.
 class InitializationQueue final : public Trackable {
 public:
     static InitializationQueue& Instance() { return Global<InitializationQueue>(); }
@@ -31,7 +34,8 @@ public:
 
     /// Adds the configuration's services and applies. An unknown class raises `ArgumentError` before any is created.
     void Apply(const InitializationQueueConfiguration& configuration);
-    /// Creates every service that was ever added, and starts the first.
+    /// Creates every service that was ever added, and starts the first. A component class without a template raises
+    /// `ArgumentError` before any starts.
     void Apply();
 
 private:
@@ -42,6 +46,7 @@ private:
 
     static std::shared_ptr<IRegisterable> Create(const InitializableService& service);
     void StartNext();
+    void HandleCompletion();
     void HandleError(IRegisterable& service, InitializationStatus status);
 
     IServiceContainer& defaultContainer;
@@ -50,6 +55,8 @@ private:
     std::deque<IRegisterable*> queue;
     IRegisterable::ErrorCallback onError;
     Action<> onComplete;
+    /// Tells whether a service that raised had reported before; a report may come on any thread.
+    std::atomic<std::size_t> reports = 0;
 };
 
 } // namespace brisklane::core

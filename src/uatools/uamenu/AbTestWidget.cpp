@@ -116,7 +116,10 @@ void AbTestView::OnTestUrlToggleChanged(bool state) {
 }
 
 void AbTestView::ResetAbTestData() {
-    std::filesystem::remove(AbTestService::GetServiceDataPath());
+    // The tester is still owed the rest of the reset, and the popup, when the file cannot go.
+    std::error_code error;
+    if (std::filesystem::remove(AbTestService::GetServiceDataPath(), error); error)
+        Log::Error(fmt::format("Failed to delete the AB Test state. {}", error.message()));
     DeletePreferences();
     AskForRestart(false);
 }

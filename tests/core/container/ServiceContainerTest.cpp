@@ -54,6 +54,11 @@ struct Hen {
     static void Describe(TypeBuilder<Hen>& type);
     struct Beak {};
 };
+namespace Workshop {
+struct Vice {
+    struct Jaw {};
+};
+} // namespace Workshop
 struct Egg {
     explicit Egg(shared_ptr<Hen>) {}
     static void Describe(TypeBuilder<Egg>& type) { type.Constructor<Hen>(); }
@@ -245,6 +250,10 @@ TEST(ServiceDescriptor, ValidationNamesTheFirstBrokenRule) {
 TEST(TypeNameHelper, WritesKeywordsArgumentsAndNesting) {
     using TypeNameHelper::GetTypeDisplayName;
     EXPECT_EQ(GetTypeDisplayName<std::uint16_t>(), "ushort");
+    // A scope is known to be a class once the type layer has met that class.
+    EXPECT_EQ(GetTypeDisplayName<Workshop::Vice>(), "brisklane.core.Workshop.Vice");
+    EXPECT_EQ(GetTypeDisplayName<Workshop::Vice::Jaw>(), "brisklane.core.Workshop.Vice+Jaw");
+    EXPECT_EQ(GetTypeDisplayName<Hen>(), "brisklane.core.Hen");
     EXPECT_EQ(GetTypeDisplayName<Hen::Beak>(), "brisklane.core.Hen+Beak");
     EXPECT_EQ((GetTypeDisplayName<std::map<std::string, std::vector<std::vector<int>>>>()), "std.map<string, int[][]>");
     EXPECT_EQ(GetTypeDisplayName<ServiceList<Saw>>(false), "ServiceList<Saw>");

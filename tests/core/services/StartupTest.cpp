@@ -32,6 +32,19 @@ struct Waiting : IRegisterable {
     }
 };
 
+/// Raises in its `Register`, after it has reported or without a report.
+template <int Position, bool ReportsFirst = false>
+struct Raising : IRegisterable {
+    int Order() const override { return Position; }
+    int ServiceId() const override { return Position; }
+    void Register(IServiceContainer&, Action<> onComplete, ErrorCallback) override {
+        Global<Script>().started.push_back(Position);
+        if (ReportsFirst)
+            onComplete();
+        throw ArgumentNullError("advertisingInfo");
+    }
+};
+
 struct Palette : Asset {
     int shades = 0;
     static void Describe(TypeBuilder<Palette>& type) { type.Field("shades", &Palette::shades); }
@@ -63,6 +76,24 @@ TEST_F(StartupTest, ServicesStartInOrderGoOnAfterAWarningAndStopAtAFailure) {
     EXPECT_THAT(script.started, ElementsAre(-250, 11, 10));
     EXPECT_THAT(reporters, ElementsAre(11, 10));
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(StartupTest, AServiceThatRaisesInItsRegisterBeforeItReportsHasFailed) {
+    std::vector<std::pair<int, InitializationStatus>> reports;
+    queue.SetOnError([&](IRegisterable& service, InitializationStatus status) {
+        reports.emplace_back(service.ServiceId(), status);
+    });
+    queue.AddService<Raising<1, true>>().AddService<Waiting<2>>().AddService<Raising<3>>().AddService<Waiting<4>>();
+    // Having completed, the first has started the second, so its error is its caller's to handle.
+    EXPECT_THROW(queue.Apply(), ArgumentNullError);
+    EXPECT_THAT(script.started, ElementsAre(1, 2));
+    EXPECT_TRUE(reports.empty());
+
+    EXPECT_NO_THROW(script.complete());
+    EXPECT_THAT(script.started, ElementsAre(1, 2, 3));
+    EXPECT_THAT(reports, ElementsAre(std::pair(3, InitializationStatus::Failed)));
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(log.Count("brisklane.core.Raising failed to start: Value cannot be null: advertisingInfo"), 1);
 }
 
 TEST_F(StartupTest, TheSampleCreatesAllItsServicesBeforeItStartsAny) {
@@ -126,6 +157,18 @@ TEST_F(StartupTest, AnUnknownClassRaisesBeforeAnythingStarts) {
                 testing::Throws<ArgumentError>(
                     testing::Property(&ArgumentError::Parameter, "Supplied Type is null for Nobody")));
     EXPECT_FALSE(Services::StatisticsManager());
+}
+
+TEST_F(StartupTest, AComponentClassWithoutATemplateRaisesBeforeAnythingStarts) {
+    // A bare scheduler would bind itself and complete, and nothing would ever run the work scheduled on it.
+    WriteContent("InitializationQueueConfiguration.json",
+                 R"({"serviceBindings": [{"serviceClass": "StatisticsManager"}, {"serviceClass": "Scheduler"}]})");
+    EXPECT_THAT([&] { queue.Apply(InitializationQueueConfiguration::Instance()); },
+                testing::ThrowsMessage<ArgumentError>(testing::HasSubstr(
+                    "brisklane.core.Scheduler is a component: it starts only from a servicePrefab that carries it.")));
+    EXPECT_FALSE(Services::StatisticsManager());
+    EXPECT_FALSE(Services::GetService<IScheduler>());
+    EXPECT_EQ(completions, 0);
 }
 
 TEST_F(StartupTest, TheRegistryKeepsWhatItFoundAndIgnoresAnInstanceOfAnotherClass) {

@@ -14,6 +14,8 @@ struct SteamSettings : ScriptableSingleton<SteamSettings> {
     static void Describe(TypeBuilder<SteamSettings>& type) { type.Field("puffs", &SteamSettings::puffs); }
 };
 
+struct Lid {};
+
 using SingletonTest = tests::EngineTest;
 
 TEST_F(SingletonTest, TheFirstComponentIsTheInstanceAndNoneFollowsTheLast) {
@@ -57,6 +59,29 @@ TEST(Assert, RaisesAndEvaluatesOnlyInDebugBuilds) {
     }
     EXPECT_EQ(report, IsDebugBuild ? "Assertion exception.\nExpected: '3'\nBut was: '2'" : "");
     EXPECT_EQ(evaluations, IsDebugBuild ? 2 : 0);
+}
+
+TEST(Assert, IsNullReportsWhatItWasGiven) {
+    const auto failureOf = [](const auto& object) {
+        try {
+            Assert::IsNull(object);
+        } catch (const AssertionException& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const std::string letter = "x";
+    const std::pair<std::string, std::string> cases[] = {
+        {failureOf("x"), "x"},
+        {failureOf(&letter), "x"},
+        {failureOf(std::make_shared<int>(7)), "7"},
+        {failureOf(std::make_unique<Lid>()), "brisklane.core.Lid"},
+    };
+    for (const auto& [failure, shown] : cases)
+        EXPECT_EQ(failure, IsDebugBuild ? "Assertion exception.\nExpected: 'null'\nBut was: '" + shown + "'" : "");
+    EXPECT_EQ(failureOf(nullptr), "");
+    EXPECT_EQ(failureOf(std::shared_ptr<Lid>()), "");
+    EXPECT_EQ(failureOf(static_cast<const char*>(nullptr)), "");
 }
 
 } // namespace

@@ -66,6 +66,19 @@ TEST_F(AbTestWidgetTest, AChosenGroupHoldsAcrossRestartsUntilTheBindingIsReset) 
     EXPECT_THAT(Groups().Options(), ElementsAre("hardcoded", "no_delay"));
 }
 
+TEST_F(AbTestWidgetTest, AStateFileThatCannotBeDeletedStillLeavesTheResetToWipeAndAskForARestart) {
+    StartExample();
+    // Something that cannot be removed as a file, whoever runs the test.
+    const auto path = AbTestService::GetServiceDataPath();
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path / "held");
+    Preferences::Current().SetInt("level", 12);
+    Click(Part(Labels::ResetBinding, "Button"));
+    EXPECT_FALSE(Preferences::Current().HasKey("level"));
+    EXPECT_TRUE(CanTap("ClosePopup"));
+    EXPECT_TRUE(log.Contains("Failed to delete the AB Test state."));
+}
+
 TEST_F(AbTestWidgetTest, ItUsesTheServiceOfTheRegistryAndGoesOnPastADamagedStateFile) {
     AbTestService::OnAbTestServiceInitialized().Subscribe(
         [] { ReplaceFile(AbTestService::GetServiceDataPath(), "{damaged"); });
