@@ -48,7 +48,7 @@ public:
     /// Raises `JsonError`. Comments are allowed.
     static JsonValue Parse(std::string_view text);
     static std::optional<JsonValue> TryParse(std::string_view text);
-    /// Raises `JsonError` unless the bytes are exactly one BSON document.
+    /// Raises `JsonError` unless the bytes are exactly one BSON document, sound in every part.
     static JsonValue FromBson(std::string_view bytes);
     static void Describe(TypeBuilder<JsonValue>& type);
 
