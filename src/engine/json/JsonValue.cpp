@@ -113,6 +113,14 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+constexpr std::int64_t TicksPerMillisecond = TimeSpan::TicksPerSecond / 1000;
+
+std::string DateText(DateTime date) {
+    constexpr std::string_view Pattern = "yyyy-MM-ddTHH:mm:ss.fffffff";
+    return date.Kind() == DateTimeKind::Unspecified ? date.ToString(Pattern)
+                                                    : date.ToUniversalTime().ToString(Pattern) + "Z";
+}
+
 template <class T>
 T FromLittleEndian(std::string_view bytes) {
     std::make_unsigned_t<T> bits = 0;
@@ -198,9 +206,10 @@ private:
             else
                 throw JsonError("a BSON boolean is neither 0 nor 1");
             break;
+        case 0x09: builder.Add(ReadDate()); break;
         case 0x0A: builder.Add(nullptr); break;
         case 0x10: builder.Add(Number<std::int32_t>()); break;
-        case 0x12: builder.Add(Number<std::int64_t>()); break;
+        case 0x12: builder.Add(JsonValue::Int64(Number<std::int64_t>())); break;
         case 0x00: throw JsonError("a BSON document ends before its stated size");
         default: throw JsonError(fmt::format("BSON elements of type 0x{:02x} are not supported", type));
         }
@@ -222,6 +231,15 @@ private:
         for (const char byte : data)
             bytes.emplace_back(static_cast<std::uint8_t>(byte));
         return bytes;
+    }
+
+    JsonValue ReadDate() {
+        const auto milliseconds = Number<std::int64_t>();
+        const std::int64_t epoch = DateTime::UnixEpoch().Ticks();
+        if (milliseconds < -epoch / TicksPerMillisecond ||
+            milliseconds > (DateTime::MaxTicks - epoch) / TicksPerMillisecond)
+            throw JsonError("a BSON date lies outside the years 1 to 9999");
+        return DateTime(epoch + milliseconds * TicksPerMillisecond, DateTimeKind::Utc).ToLocalTime();
     }
 
     std::string_view rest;
@@ -293,7 +311,7 @@ private:
         }
         if (element.IsInteger()) {
             const std::int64_t integer = element.AsInteger();
-            if (!std::in_range<std::int32_t>(integer)) {
+            if (element.IsInt64() || !std::in_range<std::int32_t>(integer)) {
                 Number(integer);
                 return 0x12;
             }
@@ -303,6 +321,12 @@ private:
         if (element.IsNumber()) {
             Number(std::bit_cast<std::uint64_t>(element.AsNumber()));
             return 0x01;
+        }
+        if (element.IsDate()) {
+            const std::int64_t ticks = element.AsDate().ToUniversalTime().Ticks() - DateTime::UnixEpoch().Ticks();
+            // Rounds down, so that a date before 1970 does not move forward.
+            Number(ticks / TicksPerMillisecond - (ticks % TicksPerMillisecond < 0 ? 1 : 0));
+            return 0x09;
         }
         if (element.IsBool()) {
             bytes += element.AsBool() ? '\x01' : '\0';
@@ -330,6 +354,8 @@ Library ToLibrary(const JsonValue& json) {
     }
     if (json.IsString())
         return json.AsString();
+    if (json.IsDate())
+        return DateText(json.AsDate());
     if (json.IsNumber())
         return json.IsInteger() ? Library(json.AsInteger()) : Library(json.AsNumber());
     return json.IsBool() ? Library(json.AsBool()) : Library();
@@ -338,6 +364,12 @@ Library ToLibrary(const JsonValue& json) {
 } // namespace
 
 JsonValue::JsonValue(float real) : value(ParseNumber<double>(fmt::to_string(real)).value_or(real)) {}
+
+JsonValue JsonValue::Int64(std::int64_t integer) {
+    JsonValue json(integer);
+    json.isInt64 = true;
+    return json;
+}
 
 JsonValue JsonValue::Parse(std::string_view text) {
     return Read(text);
@@ -369,7 +401,8 @@ std::string JsonValue::ToBson() const {
 
 template <class T>
 const T& JsonValue::Expect(const char* expected) const {
-    static constexpr std::array Kinds{"null", "a boolean", "a number", "a number", "a text", "an array", "an object"};
+    static constexpr std::array Kinds{"null",   "a boolean", "a number",  "a number",
+                                      "a text", "an array",  "an object", "a date"};
     if (const T* held = std::get_if<T>(&value))
         return *held;
     throw JsonError(fmt::format("expected {}, found {}", expected, Kinds[value.index()]));
@@ -405,6 +438,10 @@ const JsonValue::Object& JsonValue::AsObject() const {
 
 JsonValue::Object& JsonValue::AsObject() {
     return const_cast<Object&>(std::as_const(*this).AsObject());
+}
+
+DateTime JsonValue::AsDate() const {
+    return Expect<DateTime>("a date");
 }
 
 const JsonValue* JsonValue::Find(std::string_view key) const {

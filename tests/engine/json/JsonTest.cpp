@@ -48,16 +48,28 @@ TEST(JsonValue, RefusesMalformedAndBottomlessDocuments) {
         EXPECT_THROW(JsonValue::FromBson(bytes), JsonError);
 }
 
-TEST(JsonValue, ReadsEveryKindOfBsonThatItKnows) {
+TEST(JsonValue, ReadsEveryKindOfBsonThatItKnowsAndWritesDatesAndWideIntegersAsBsonDoes) {
     const std::string elements =
         BsonElement(1, "r", Int64(0x3FF8'0000'0000'0000)) + BsonElement(2, "s", BsonText("é\0x"s)) +
         BsonElement(3, "o", BsonDocument(BsonElement(8, "t", "\x01"))) +
         BsonElement(4, "a", BsonDocument(BsonElement(10, "0") + BsonElement(16, "1", Int32(-2)))) +
         BsonElement(5, "b", Int32(2) + "\0\0\xff"s) + BsonElement(5, "c", Int32(5) + "\x02" + Int32(1) + "\x07") +
-        BsonElement(18, "w", Int64(3));
+        BsonElement(9, "d", Int64(-1)) + BsonElement(18, "w", Int64(3));
     const JsonValue json = JsonValue::FromBson(BsonDocument(elements));
     EXPECT_EQ(json.ToString(), R"({"r":1.5,"s":"é\u0000x","o":{"t":true},"a":[null,-2],"b":[0,255],"c":[7],)"
-                               R"("w":3})");
+                               R"("d":"1969-12-31T23:59:59.9990000Z","w":3})");
+    EXPECT_TRUE(json.Get("d").IsDate());
+
+    // A date keeps its milliseconds, rounded down.
+    JsonValue written = JsonValue::Object{{"d", DateTime(DateTime::UnixEpoch().Ticks() - 1, DateTimeKind::Utc)},
+                                          {"w", JsonValue::Int64(3)},
+                                          {"n", std::int64_t{3}}};
+    const std::string bytes = written.ToBson();
+    EXPECT_EQ(bytes, BsonDocument(BsonElement(9, "d", Int64(-1)) + BsonElement(18, "w", Int64(3)) +
+                                  BsonElement(16, "n", Int32(3))));
+    EXPECT_EQ(JsonValue::FromBson(bytes).ToBson(), bytes);
+    written["d"] = DateTime(DateTime::UnixEpoch().Ticks() - 10'000, DateTimeKind::Utc);
+    EXPECT_EQ(JsonValue::FromBson(written.ToBson()).ToString(), written.ToString());
 }
 
 TEST(JsonValue, RefusesEveryDamagedBsonDocument) {
@@ -89,6 +101,7 @@ TEST(JsonValue, RefusesEveryDamagedBsonDocument) {
         {"binary of subtype 2 with another size inside", one(5, Int32(6) + "\x02" + Int32(3) + "xy")},
         {"binary of subtype 2 too short", one(5, Int32(3) + "\x02" + "xyz")},
         {"binary of negative size", one(5, Int32(-1) + "\0"s)},
+        {"date past the year 9999", one(9, Int64(INT64_MAX))},
         {"element of a type that is not ours", one(7, std::string(12, 'x'))},
         {"timestamp, which is not ours", one(17, Int64(7))},
         {"number cut short", one(18, Int32(1))},

@@ -195,6 +195,32 @@ TEST_F(StorageTest, ADamagedFileGivesWayToItsBackupWhicheverPartIsDamaged) {
     EXPECT_TRUE(log.Contains("Failed to deserialize object from file '" + file.string() + "'. See below for details."));
 }
 
+TEST_F(StorageTest, BsonHoldsDatesAndWideIntegersInTheirOwnKindsAndOldFilesStillRead) {
+    const DateTime win = DateTime::FromCivil(2024, 2, 29, 13, 5, 9, DateTimeKind::Utc);
+    const std::string head = BsonElement(2, "name", BsonText("Ann")) + BsonElement(8, "done", "\x01") +
+                             BsonElement(4, "stars", BsonDocument(BsonElement(16, "0", Int32(3))));
+    const auto source = FileSource<Progress>(Disabled);
+    source->Load();
+    source->Model()->stars = {3};
+    source->Model()->lastWin = win;
+    source->Model()->coins = 5;
+    ASSERT_TRUE(source->Save());
+    const std::string written = *ReadFile(file);
+    EXPECT_EQ(written, BsonDocument(head + BsonElement(9, "lastWin", Int64(1'709'211'909'000)) +
+                                    BsonElement(18, "coins", Int64(5))));
+
+    const std::string old = BsonDocument(head + BsonElement(2, "lastWin", BsonText("2024-02-29T13:05:09.0000000Z")) +
+                                         BsonElement(16, "coins", Int32(5)));
+    for (const std::string& bytes : {old, written}) {
+        ReplaceFile(file, bytes);
+        const auto read = FileSource<Progress>(Disabled)->Peek(DataSourceFileKind::Actual);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->lastWin.ToUniversalTime(), win);
+        EXPECT_EQ(read->coins, 5);
+        EXPECT_EQ(read->stars, std::vector{3});
+    }
+}
+
 TEST_F(StorageTest, AFailedSaveIsReportedAndSparesTheOnlyCopy) {
     const auto source = FileSource<Look>(Disabled);
     source->Load();
