@@ -3,6 +3,7 @@
 #include "core/json/JsonConvert.h"
 
 #include <bit>
+#include <cmath>
 
 namespace brisklane::core {
 namespace {
@@ -64,8 +65,10 @@ public:
         case TypeKind::Integer:
         case TypeKind::Enum: SerializeInteger(type, operations.getInteger(value)); break;
         case TypeKind::Real:
-            builder += type == TypeOf<float>() ? fmt::to_string(*static_cast<const float*>(value))
-                                               : fmt::to_string(*static_cast<const double*>(value));
+            if (type == TypeOf<float>())
+                SerializeReal(*static_cast<const float*>(value));
+            else
+                SerializeReal(*static_cast<const double*>(value));
             break;
         case TypeKind::String: SerializeString(*static_cast<const std::string*>(value)); break;
         case TypeKind::List:
@@ -104,6 +107,13 @@ private:
             SerializeString(EnumText(type, value));
         else
             builder += type.IsSigned() ? fmt::to_string(value) : fmt::to_string(static_cast<std::uint64_t>(value));
+    }
+
+    /// JSON has no word for an infinity or a NaN. Null keeps the text readable everywhere, and our reader leaves the
+    /// field that it was meant for as it was, instead of losing the whole record to a word that it does not know.
+    template <class Real>
+    void SerializeReal(Real value) {
+        builder += std::isfinite(value) ? fmt::to_string(value) : "null";
     }
 
     void SerializeString(std::string_view text) {

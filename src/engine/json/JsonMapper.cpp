@@ -61,12 +61,6 @@ std::string KeyText(const JsonValue& key, const Type& type) {
     return key.IsString() ? key.AsString() : key.ToString();
 }
 
-std::string DateText(DateTime date) {
-    constexpr std::string_view Pattern = "yyyy-MM-ddTHH:mm:ss.fffffff";
-    return date.Kind() == DateTimeKind::Unspecified ? date.ToString(Pattern)
-                                                    : date.ToUniversalTime().ToString(Pattern) + "Z";
-}
-
 } // namespace
 
 void JsonReader::Read(const JsonValue& json, const Type& type, void* target) {
@@ -138,7 +132,8 @@ void JsonReader::ReadValue(const JsonValue& json, const Type& type, void* target
         if (type == TypeOf<JsonValue>())
             *static_cast<JsonValue*>(target) = json;
         else if (type == TypeOf<DateTime>())
-            *static_cast<DateTime*>(target) = Demand(DateTime::TryParse(json.AsString()), json, "a date");
+            *static_cast<DateTime*>(target) =
+                json.IsDate() ? json.AsDate() : Demand(DateTime::TryParse(json.AsString()), json, "a date");
         else if (type == TypeOf<Guid>())
             *static_cast<Guid*>(target) = Demand(Guid::TryParse(json.AsString()), json, "a GUID");
         else
@@ -173,7 +168,9 @@ JsonValue JsonWriter::Write(const Type& type, const void* source) {
     switch (type.Kind()) {
     case TypeKind::Bool: return *static_cast<const bool*>(source);
     case TypeKind::Integer:
-    case TypeKind::Enum: return operations.getInteger(source);
+    case TypeKind::Enum:
+        return type.Size() == sizeof(std::int64_t) ? JsonValue::Int64(operations.getInteger(source))
+                                                   : JsonValue(operations.getInteger(source));
     case TypeKind::Real:
         return type == TypeOf<float>() ? JsonValue(*static_cast<const float*>(source))
                                        : JsonValue(*static_cast<const double*>(source));
@@ -203,7 +200,7 @@ JsonValue JsonWriter::Write(const Type& type, const void* source) {
         if (type == TypeOf<JsonValue>())
             return *static_cast<const JsonValue*>(source);
         if (type == TypeOf<DateTime>())
-            return DateText(*static_cast<const DateTime*>(source));
+            return *static_cast<const DateTime*>(source);
         if (type == TypeOf<Guid>())
             return static_cast<const Guid*>(source)->ToString();
         json = JsonValue::Object();

@@ -32,7 +32,8 @@ private:
 };
 
 /// Writes values as JSON by their type information: records as objects of their fields, enumerations as numbers (as
-/// names where they are a map's keys), dates and GUIDs as texts, absent values as null.
+/// names where they are a map's keys), GUIDs as texts, absent values as null. Dates, and integers of 64 bits, keep
+/// their kind, which BSON stores.
 class JsonWriter {
 public:
     virtual ~JsonWriter() = default;

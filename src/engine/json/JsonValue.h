@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "base/Errors.h"
 #include "base/OrderedMap.h"
 
@@ -44,11 +45,16 @@ public:
     JsonValue(const char* text) : value(std::string(text)) {}
     JsonValue(Array array) : value(std::move(array)) {}
     JsonValue(Object object) : value(std::move(object)) {}
+    /// JSON text holds a date as a text; BSON as a UTC date and time to the millisecond.
+    JsonValue(DateTime date) : value(date) {}
+    /// An integer that BSON stores in eight bytes, as it does every integer that four cannot hold.
+    static JsonValue Int64(std::int64_t integer);
 
     /// Raises `JsonError`. Comments are allowed.
     static JsonValue Parse(std::string_view text);
     static std::optional<JsonValue> TryParse(std::string_view text);
-    /// Raises `JsonError` unless the bytes are exactly one BSON document.
+    /// Raises `JsonError` unless the bytes are exactly one BSON document, sound in every part. Its dates are read as
+    /// local times, as are the texts of dates with a zone.
     static JsonValue FromBson(std::string_view bytes);
     static void Describe(TypeBuilder<JsonValue>& type);
 
@@ -64,6 +70,8 @@ public:
     [[nodiscard]] bool IsString() const { return std::holds_alternative<std::string>(value); }
     [[nodiscard]] bool IsArray() const { return std::holds_alternative<Array>(value); }
     [[nodiscard]] bool IsObject() const { return std::holds_alternative<Object>(value); }
+    [[nodiscard]] bool IsDate() const { return std::holds_alternative<DateTime>(value); }
+    [[nodiscard]] bool IsInt64() const { return isInt64; }
 
     /// Each raises `JsonError` for a value of another kind.
     [[nodiscard]] bool AsBool() const;
@@ -74,6 +82,7 @@ public:
     [[nodiscard]] Array& AsArray();
     [[nodiscard]] const Object& AsObject() const;
     [[nodiscard]] Object& AsObject();
+    [[nodiscard]] DateTime AsDate() const;
 
     /// Null unless this is an object with that member.
     [[nodiscard]] const JsonValue* Find(std::string_view key) const;
@@ -88,7 +97,8 @@ private:
     template <class T>
     const T& Expect(const char* expected) const;
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, DateTime> value;
+    bool isInt64 = false;
 };
 
 } // namespace brisklane::engine

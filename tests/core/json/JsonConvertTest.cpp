@@ -97,6 +97,21 @@ TEST(Json, RecordsRoundTripAndDropWhatDoesNotSuit) {
     EXPECT_EQ(Json::Serialize(std::vector{Fabric::Wool, Fabric{3}, Fabric{9}}, true), R"(["Wool","Silk, Wool","9"])");
 }
 
+TEST(Json, NumbersWithoutAJsonFormAreWrittenAsNullAndTheRestOfTheRecordSurvives) {
+    for (const float price : {INFINITY, -INFINITY, NAN}) {
+        Shirt shirt;
+        shirt.size = 3;
+        shirt.price = price;
+        const std::string text = Json::Serialize(shirt);
+        EXPECT_THAT(text, testing::HasSubstr(R"("price":null,)")) << price;
+        const auto read = Json::Deserialize<Shirt>(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(read->size, 3);
+        EXPECT_FALSE(read->price);
+    }
+    EXPECT_EQ(Json::Serialize(std::vector{-0.5, HUGE_VAL, -HUGE_VAL, std::nan("")}), "[-0.5,null,null,null]");
+}
+
 TEST(Json, RaisesForWhatCannotBeConverted) {
     EXPECT_THROW(Rewritten(R"("\u12g4")"), FormatError);
     EXPECT_THROW(Rewritten(R"("\u12)"), FormatError);

@@ -1,3 +1,4 @@
+#include "base/DateTime.h"
 #include "base/Files.h"
 #include "desktop/phone/Phone.h"
 #include "engine/app/Preferences.h"
@@ -6,6 +7,7 @@
 #include "host/storage/FileSystemDataSource.h"
 #include "host/storage/KeyValueDataSource.h"
 #include "host/storage/StorageServicePlugin.h"
+#include "tests/support/BsonBytes.h"
 #include "tests/support/EngineTest.h"
 
 namespace brisklane::tests {
@@ -13,6 +15,7 @@ namespace {
 
 using namespace host;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 using enum DataSourceBackupMode;
 using testing::HasSubstr;
 
@@ -34,6 +37,22 @@ struct Look : DataModel {
 
     static void Describe(TypeBuilder<Look>& type) {
         type.Field("tint", &Look::tint).Field("slots", &Look::slots).Field("next", &Look::next);
+    }
+};
+
+struct Progress : DataModel {
+    std::string name = "Ann";
+    bool done = true;
+    std::vector<int> stars;
+    DateTime lastWin;
+    std::int64_t coins = 0;
+
+    static void Describe(TypeBuilder<Progress>& type) {
+        type.Field("name", &Progress::name)
+            .Field("done", &Progress::done)
+            .Field("stars", &Progress::stars)
+            .Field("lastWin", &Progress::lastWin)
+            .Field("coins", &Progress::coins);
     }
 };
 
@@ -143,6 +162,63 @@ TEST_F(StorageTest, AFileSourceKeepsThePreviousVersionAndDeletesAllThree) {
     EXPECT_TRUE(source->IsExists());
     source->Delete();
     EXPECT_TRUE(is_empty(file.parent_path()) && source->IsLoaded());
+}
+
+TEST_F(StorageTest, ADamagedFileGivesWayToItsBackupWhicheverPartIsDamaged) {
+    const auto source = FileSource<Progress>(KeepPreviousCopy);
+    source->Load();
+    for (const int stars : {4, 5}) {
+        source->Model()->stars = {3, stars};
+        ASSERT_TRUE(source->Save());
+    }
+    const std::string saved = *ReadFile(file);
+    const auto damaged = [&](std::string_view after, char (*damage)(char)) {
+        std::string bytes = saved;
+        char& byte = bytes.at(saved.find(after) + after.size());
+        byte = damage(byte);
+        return bytes;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"a text that is not UTF-8", damaged("name\0\x04\0\0\0"sv, [](char) { return '\xff'; })},
+        {"a text without its zero", damaged("Ann"sv, [](char) { return 'x'; })},
+        {"a boolean of 2", damaged("done\0"sv, [](char) { return '\x02'; })},
+        {"a list stated too long", damaged("stars\0"sv, [](char size) { return static_cast<char>(size + 1); })},
+        {"a list stated too short", damaged("stars\0"sv, [](char size) { return static_cast<char>(size - 1); })},
+    };
+    for (const auto& [damage, bytes] : cases) {
+        ReplaceFile(file, bytes);
+        const auto reloaded = FileSource<Progress>(KeepPreviousCopy);
+        reloaded->Load();
+        EXPECT_EQ(reloaded->Model()->stars, (std::vector{3, 4})) << damage;
+        EXPECT_EQ(reloaded->Model()->name, "Ann") << damage;
+    }
+    EXPECT_TRUE(log.Contains("Failed to deserialize object from file '" + file.string() + "'. See below for details."));
+}
+
+TEST_F(StorageTest, BsonHoldsDatesAndWideIntegersInTheirOwnKindsAndOldFilesStillRead) {
+    const DateTime win = DateTime::FromCivil(2024, 2, 29, 13, 5, 9, DateTimeKind::Utc);
+    const std::string head = BsonElement(2, "name", BsonText("Ann")) + BsonElement(8, "done", "\x01") +
+                             BsonElement(4, "stars", BsonDocument(BsonElement(16, "0", Int32(3))));
+    const auto source = FileSource<Progress>(Disabled);
+    source->Load();
+    source->Model()->stars = {3};
+    source->Model()->lastWin = win;
+    source->Model()->coins = 5;
+    ASSERT_TRUE(source->Save());
+    const std::string written = *ReadFile(file);
+    EXPECT_EQ(written, BsonDocument(head + BsonElement(9, "lastWin", Int64(1'709'211'909'000)) +
+                                    BsonElement(18, "coins", Int64(5))));
+
+    const std::string old = BsonDocument(head + BsonElement(2, "lastWin", BsonText("2024-02-29T13:05:09.0000000Z")) +
+                                         BsonElement(16, "coins", Int32(5)));
+    for (const std::string& bytes : {old, written}) {
+        ReplaceFile(file, bytes);
+        const auto read = FileSource<Progress>(Disabled)->Peek(DataSourceFileKind::Actual);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->lastWin.ToUniversalTime(), win);
+        EXPECT_EQ(read->coins, 5);
+        EXPECT_EQ(read->stars, std::vector{3});
+    }
 }
 
 TEST_F(StorageTest, AFailedSaveIsReportedAndSparesTheOnlyCopy) {
