@@ -42,6 +42,7 @@ void FileSystemDataSourceBase::Delete() {
 ObjectRef FileSystemDataSourceBase::LoadDataModel() {
     const bool keepsBackup = KeepsBackup();
     const ObjectRef data = Read(Actual);
+    actualIsDamaged = !data && keepsBackup && Exists(Actual);
     return data || !keepsBackup ? data : Read(Backup);
 }
 
@@ -50,11 +51,15 @@ bool FileSystemDataSourceBase::SaveDataModel(const ObjectRef& data) {
         return Write(Actual, data);
     if (!Write(Temp, data))
         return false;
-    if (Exists(Actual)) {
+    // A copy that could not be read must not push out the one that could.
+    if (actualIsDamaged) {
+        Delete(Actual);
+    } else if (Exists(Actual)) {
         Delete(Backup);
         storage->MoveFile(GetAbsolutePath(Actual), GetAbsolutePath(Backup));
     }
     storage->MoveFile(GetAbsolutePath(Temp), GetAbsolutePath(Actual));
+    actualIsDamaged = false;
     return true;
 }
 

@@ -10,7 +10,8 @@ enum class DataSourceFileKind { Actual, Backup, Temp };
 enum class DataSourceBackupMode { Disabled, KeepPreviousCopy };
 
 /// Keeps a model in a file that holds exactly what the serializer writes. With `KeepPreviousCopy` a save goes through
-/// the temporary file and keeps the version before it, which is read when the actual file is missing or damaged.
+/// the temporary file and keeps the version before it, which is read when the actual file is missing or damaged. A save
+/// after such a load replaces the damaged file and leaves the backup as it was.
 class FileSystemDataSourceBase : public DataSourceBase {
 public:
     /// A relative path is taken from the root of the scope, when it is first needed.
@@ -52,6 +53,8 @@ private:
     std::shared_ptr<ISerializer> serializer;
     StorageScope scope;
     DataSourceBackupMode backupMode;
+    /// The last load found the actual file unreadable and took the backup, which the next save keeps.
+    bool actualIsDamaged = false;
 };
 
 template <class T>

@@ -191,6 +191,12 @@ TEST_F(StorageTest, ADamagedFileGivesWayToItsBackupWhicheverPartIsDamaged) {
         reloaded->Load();
         EXPECT_EQ(reloaded->Model()->stars, (std::vector{3, 4})) << damage;
         EXPECT_EQ(reloaded->Model()->name, "Ann") << damage;
+        // The save after it keeps the good backup, as the new file may yet turn out damaged too.
+        const std::string good = *ReadFile(backup);
+        reloaded->Model()->stars = {3, 4, 6};
+        ASSERT_TRUE(reloaded->Save()) << damage;
+        EXPECT_EQ(*ReadFile(backup), good) << damage;
+        ReplaceFile(file, bytes);
     }
     EXPECT_TRUE(log.Contains("Failed to deserialize object from file '" + file.string() + "'. See below for details."));
 }
