@@ -23,7 +23,7 @@ JsonValue::Object ReadValues(const std::filesystem::path& file) {
 
 Preferences::~Preferences() {
     saver = {};
-    Write(Durability::Disk);
+    Write(Durability::Disk, Writer::LastSave);
 }
 
 void Preferences::Open(std::filesystem::path path) {
@@ -74,35 +74,42 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-    return Write(Durability::Process);
+    return Write(Durability::Process, Writer::Caller);
 }
 
-bool Preferences::Write(Durability durability) {
+bool Preferences::Write(Durability durability, Writer writer) {
     const std::scoped_lock fileLock(fileMutex);
     JsonValue snapshot;
+    std::uint64_t state = 0;
     {
         const std::scoped_lock lock(mutex);
         const bool isSyncDue = durability == Durability::Disk && unsynced;
         if (file.empty() || !(std::exchange(unsaved, false) || isSyncDue))
             return true;
         snapshot = values;
+        state = changes;
     }
     try {
         const std::string text = snapshot.ToString(2) + "\n";
         ReplaceFile(file, text, durability);
         ReplaceFile(WithSuffix(file, ".bak"), text, durability);
-        failing = false;
+        failedChanges.reset();
         const std::scoped_lock lock(mutex);
         unsynced = durability != Durability::Disk;
         if (unsynced)
             changed.notify_one();
     } catch (const IoError& error) {
-        if (!std::exchange(failing, true))
+        const bool isNewState = std::exchange(failedChanges, state) != state;
+        if (writer == Writer::LastSave)
+            Log::Warning(fmt::format("The preferences are not saved, and what changed since the last save is lost. {}",
+                                     error.what()));
+        else if (writer == Writer::Caller || isNewState)
             Log::Warning(fmt::format("The preferences are not saved yet. {}", error.what()));
         const std::scoped_lock lock(mutex);
-        MarkChanged();
+        unsaved = true;
+        changed.notify_one();
     }
-    return !failing;
+    return !failedChanges;
 }
 
 JsonValue Preferences::Get(std::string_view key) const {
@@ -121,6 +128,7 @@ void Preferences::Set(const std::string& key, JsonValue value) {
 }
 
 void Preferences::MarkChanged() {
+    ++changes;
     unsaved = true;
     changed.notify_one();
 }
@@ -133,7 +141,7 @@ void Preferences::SaveUntilStopped(const std::stop_token& stop) {
             if (unsaved)
                 changed.wait_for(lock, stop, SaveDelay, [] { return false; });
         }
-        Write(Durability::Disk);
+        Write(Durability::Disk, Writer::Saver);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace brisklane::engine {
@@ -36,19 +37,24 @@ public:
     void DeleteAll();
 
     /// Writes unsaved changes now, so that they outlive the process, and leaves the wait for the disk to the saving
-    /// thread. A failure is logged and gives false.
+    /// thread. A failure is logged and gives false; the saving thread tries again.
     bool Save();
 
 private:
+    /// Who asks for a write: the saving thread logs a failure only when the state that failed is new.
+    enum class Writer { Caller, Saver, LastSave };
+
     [[nodiscard]] JsonValue Get(std::string_view key) const;
     void Set(const std::string& key, JsonValue value);
     void MarkChanged();
-    bool Write(Durability durability);
+    bool Write(Durability durability, Writer writer);
     void SaveUntilStopped(const std::stop_token& stop);
 
     mutable std::mutex mutex;
     std::condition_variable_any changed;
     JsonValue::Object values;
+    /// Counts the changes, so that a failed save can tell a new state from the one that failed before.
+    std::uint64_t changes = 0;
     bool unsaved = false;
     /// Saved, but perhaps not yet on the disk.
     bool unsynced = false;
@@ -56,7 +62,7 @@ private:
     /// Held through a whole save, so that an older state never lands after a newer one.
     std::mutex fileMutex;
     std::filesystem::path file;
-    bool failing = false;
+    std::optional<std::uint64_t> failedChanges;
 
     std::jthread saver;
 };

@@ -47,10 +47,20 @@ TEST_F(PreferencesTest, SavesByItselfAndTriesAgainAfterAFailure) {
     create_directory(obstacle);
     Store().SetInt("level", 2);
     EXPECT_FALSE(Store().Save());
-    EXPECT_EQ(log.Count("not saved yet"), 1);
+    Store().SetInt("level", 3);
+    EXPECT_FALSE(Store().Save());
+    EXPECT_GE(log.Count("not saved yet"), 2) << "Each failure that a caller meets is logged.";
     EXPECT_TRUE(BecomesStored("level", 1));
     remove(obstacle);
-    EXPECT_TRUE(BecomesStored("level", 2));
+    EXPECT_TRUE(BecomesStored("level", 3));
+
+    create_directory(obstacle);
+    Store().SetInt("level", 4);
+    StopRuntime();
+    EXPECT_EQ(log.Count("is lost"), 1);
+    remove(obstacle);
+    StartRuntime();
+    EXPECT_EQ(Store().GetInt("level"), 3);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {

@@ -156,6 +156,7 @@ public:
             const FullDisk full;
             StartToMenu();
             Stop();
+            EXPECT_TRUE(log.Contains("is lost")) << "The save at the end is the last chance, and its failure is told.";
             StartToMenu();
             EXPECT_EQ(Level(), StoredLevel);
             pilot->WinLevels(1);
