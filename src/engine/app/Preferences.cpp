@@ -16,6 +16,9 @@ std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view su
 }
 
 JsonValue::Object ReadValues(const std::filesystem::path& file) {
+    std::error_code unknown; // Reading reports it.
+    if (const auto size = file_size(file, unknown); !unknown && size > Preferences::MaxFileSize)
+        throw FormatError(fmt::format("{} bytes, more than the {} that it may take", size, Preferences::MaxFileSize));
     return JsonValue::Parse(ReadFile(file).value_or("{}")).AsObject();
 }
 
@@ -91,6 +94,9 @@ bool Preferences::Write(Durability durability, Writer writer) {
     }
     try {
         const std::string text = snapshot.ToString(2) + "\n";
+        if (text.size() > MaxFileSize)
+            throw IoError(
+                fmt::format("They take {} bytes, more than the {} that are read back.", text.size(), MaxFileSize));
         ReplaceFile(file, text, durability);
         ReplaceFile(WithSuffix(file, ".bak"), text, durability);
         failedChanges.reset();

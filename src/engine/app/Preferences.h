@@ -21,6 +21,9 @@ public:
     /// Saves what is unsaved, onto the disk.
     ~Preferences();
 
+    /// A file that does not parse, or is larger than this, is damaged; a state that would be larger is not saved.
+    static constexpr std::size_t MaxFileSize = 1 << 20;
+
     /// Loads the file and starts saving to it; until then the store is only in memory. A damaged file is set aside and
     /// the last good copy is used.
     void Open(std::filesystem::path path);

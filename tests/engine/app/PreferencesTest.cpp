@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -61,6 +62,23 @@ TEST_F(PreferencesTest, SavesByItselfAndTriesAgainAfterAFailure) {
     remove(obstacle);
     StartRuntime();
     EXPECT_EQ(Store().GetInt("level"), 3);
+}
+
+TEST_F(PreferencesTest, AFileOverTheBoundIsDamagedAndAStateOverItIsNotSaved) {
+    Store().SetInt("level", 7);
+    ASSERT_TRUE(Store().Save());
+    StopRuntime();
+    const std::string padding(Preferences::MaxFileSize, 'a');
+    ReplaceFile(file, fmt::format(R"({{"level": 8, "padding": "{}"}})", padding));
+    StartRuntime();
+    EXPECT_EQ(Store().GetInt("level"), 7);
+    EXPECT_TRUE(log.Contains("is damaged"));
+    ASSERT_TRUE(Store().Save());
+
+    Store().SetString("padding", padding);
+    EXPECT_FALSE(Store().Save());
+    EXPECT_TRUE(log.Contains("more than the 1048576 that are read back"));
+    EXPECT_FALSE(JsonValue::Parse(ReadFile(file).value()).Find("padding"));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
