@@ -3,6 +3,8 @@
 #include "base/Event.h"
 #include "game/data/Enumerations.h"
 
+#include <limits>
+
 namespace brisklane::game {
 
 class IPrefsService;
@@ -22,7 +24,7 @@ public:
 
     Event<> OnModuleIndexUpdate;
 
-    /// The number of levels won; the player sees this plus 1.
+    /// The number of levels won; the player sees this plus 1. A negative stored number is damaged.
     [[nodiscard]] virtual int ModuleIndex() const = 0;
     virtual void SetModuleIndex(int value) = 0;
 

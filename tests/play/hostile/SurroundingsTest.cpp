@@ -97,10 +97,7 @@ public:
             SCOPED_TRACE(file);
             ReplaceFile(file, damage.apply(ReadFile(file).value()));
             StartToMenu();
-            // Well-formed preferences are believed, whatever they say.
-            if (damage.apply != &Nonsense || file.filename() != "preferences.json") {
-                EXPECT_EQ(Level(), StoredLevel);
-            }
+            EXPECT_EQ(Level(), StoredLevel);
             Stop();
             fs::remove_all(options.dataFolder);
             fs::copy(intact, options.dataFolder, fs::copy_options::recursive);
