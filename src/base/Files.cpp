@@ -63,8 +63,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
     const auto folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code ignored; // Opening the file reports the same trouble better.
-    std::filesystem::create_directories(folder, ignored);
+    if (std::error_code error; !std::filesystem::create_directories(folder, error) && error)
+        throw Failure("write", path, error.value());
 
     const bool isSynced = durability == Durability::Disk;
     const std::string temporary = path.string() + ".tmp";

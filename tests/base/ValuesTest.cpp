@@ -3,9 +3,12 @@
 #include "base/Files.h"
 #include "base/Guid.h"
 #include "base/Text.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <cstring>
 
 namespace brisklane::tests {
 namespace {
@@ -67,6 +70,13 @@ TEST(Files, AReplacementOnAFullDiskLeavesTheOldFile) {
     EXPECT_THROW(ReplaceFile(file, "new"), IoError);
     EXPECT_EQ(ReadFile(file), "old");
     EXPECT_THROW(static_cast<void>(ReadFile(folder.Path())), IoError);
+}
+
+TEST(Files, AFolderThatCannotBeMadeIsReportedWithItsReason) {
+    const TempFolder folder;
+    const ReadOnlyFolder readOnly(folder.Path());
+    EXPECT_THAT([&] { ReplaceFile(folder.Path() / "data/save", "new"); },
+                testing::ThrowsMessage<IoError>(testing::HasSubstr(std::strerror(EACCES))));
 }
 
 } // namespace

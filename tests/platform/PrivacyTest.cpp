@@ -65,15 +65,22 @@ TEST_F(PrivacyTest, OutsideTheEeaThereIsNoDialogEvenOnALaterStartOffline) {
     EXPECT_THAT(server.Requests("/privacy"), IsEmpty());
 }
 
+/// Analytics that start only when told.
+struct Analytics final : IPrivacyAnalyticsBridge {
+    static std::shared_ptr<Analytics> Bind() {
+        auto analytics = std::make_shared<Analytics>();
+        core::Services::CreateServiceSingleton<IPrivacyAnalyticsBridge, Analytics>(analytics);
+        return analytics;
+    }
+
+    void LogEvent(const std::string& eventName) override { events.push_back(eventName); }
+    void FetchInstanceId(Action<const std::string&> callback) override { onInstanceId = callback; }
+    std::vector<std::string> events;
+    Action<const std::string&> onInstanceId;
+};
+
 TEST_F(PrivacyTest, TheTermsDialogReturnsAfterTheBrowserAndAllIsCounted) {
-    struct Analytics final : IPrivacyAnalyticsBridge {
-        void LogEvent(const std::string& eventName) override { events.push_back(eventName); }
-        void FetchInstanceId(Action<const std::string&> callback) override { onInstanceId = callback; }
-        std::vector<std::string> events;
-        Action<const std::string&> onInstanceId;
-    };
-    const auto analytics = std::make_shared<Analytics>();
-    core::Services::CreateServiceSingleton<IPrivacyAnalyticsBridge, Analytics>(analytics);
+    const auto analytics = Analytics::Bind();
 
     StartQueue();
     ASSERT_TRUE(Press("Terms of Use") && Press("ACCEPT") && Press("Deny") && Completes());
@@ -90,6 +97,16 @@ TEST_F(PrivacyTest, TheTermsDialogReturnsAfterTheBrowserAndAllIsCounted) {
     ASSERT_TRUE(StepUntil([] { return SavedFirebaseId.Get() == "instance"; }, 1));
     EXPECT_THAT(Uploads("/privacy/api/user/firebase"),
                 ElementsAre(JsonValue::Object{{"firebaseId", "instance"}, {"userId", UserId.Get()}}));
+}
+
+TEST_F(PrivacyTest, ACountAtTheLargestIntStaysThere) {
+    Analytics::Bind();
+    for (const Counter& counter : Counters)
+        counter.Set(std::numeric_limits<int>::max());
+    RunFirstStart("Deny");
+    for (const Counter& counter :
+         {TermsOfUsePopupShowCount, TermsOfUsePopupAcceptClickCount, ConsentPopupShowCount, ConsentPopupDenyClickCount})
+        EXPECT_EQ(counter.Get(), std::numeric_limits<int>::max()) << counter.key;
 }
 
 TEST_F(PrivacyTest, AnAgreementIsSentAgainUntilTheServerGivesAnId) {

@@ -95,6 +95,30 @@ TEST_F(PlayThroughTest, ALevelIsWonOfflineInAWideWindow) {
     EXPECT_FLOAT_EQ(Hub().PlayerDataService().NextIronProgress(), 0.25f);
 }
 
+TEST_F(PlayThroughTest, AStoredLevelThatIsDamagedOrAtTheEdgeIsPlayedOnAndNeverLowered) {
+    constexpr int Largest = std::numeric_limits<int>::max();
+    options.traceFile = folder.Path() / "trace.jsonl";
+    const auto storedLevel = [&] {
+        return JsonValue::Parse(ReadFile(options.dataFolder / "preferences.json").value())
+            .Get("module_index")
+            .ToString();
+    };
+    // The file's level, its backup's, and the level that is then played.
+    for (const auto& [stored, backup, played] :
+         {std::tuple{"\"5\"", "5", 6}, {"2147483647", "5", Largest}, {"-1", "2147483647", Largest}}) {
+        SCOPED_TRACE(stored);
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::remove(options.traceFile);
+        StorePreferences(fmt::format(R"({{"module_index": {}}})", stored));
+        ReplaceFile(options.dataFolder / "preferences.json.bak", fmt::format(R"({{"module_index": {}}})", backup));
+        StartToMenu();
+        pilot->WinLevels(1);
+        Stop();
+        EXPECT_THAT(LevelEventsIn(options.traceFile), Contains(fmt::format("level_finish {} Complete", played)));
+        EXPECT_EQ(storedLevel(), std::to_string(played));
+    }
+}
+
 TEST_F(PlayThroughTest, RandomPlayLeadsToNoDeadEnd) {
     StorePreferences(R"({"module_index": 3})");
     Launch();

@@ -2,6 +2,7 @@
 
 #include "core/storage/CustomPlayerPrefs.h"
 #include "core/util/CustomDebug.h"
+#include "core/util/ValueExtensions.h"
 
 namespace brisklane::ads {
 namespace {
@@ -254,7 +255,7 @@ auto CrossPromoController::IsInterstitialAvailable(Text placementName) const -> 
 void CrossPromoController::ShowInterstitial(Text placement, AdCallback callback) {
     UpdateInterstitialDailyData();
     if (auto* module = BeginShow(placement, std::move(callback))) {
-        CustomPlayerPrefs::SetInt(ShownPerDayKey, CountInterstitialShownPerDay() + 1);
+        CustomPlayerPrefs::SetInt(ShownPerDayKey, core::NumericExtension::CountOneMore(CountInterstitialShownPerDay()));
         module->ShowInterstitial();
     }
 }

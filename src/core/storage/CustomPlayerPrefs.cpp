@@ -47,8 +47,8 @@ bool GetBool(std::string_view key, bool defaultValue) {
     return GetInt(key, defaultValue ? BoolTrueIntValue : BoolFalseIntValue) == BoolTrueIntValue;
 }
 
-int GetInt(std::string_view key, int defaultValue) {
-    return Preferences::Current().GetInt(key, defaultValue);
+int GetInt(std::string_view key, int defaultValue, int minimum, int maximum) {
+    return Preferences::Current().GetInt(key, defaultValue, minimum, maximum);
 }
 
 float GetFloat(std::string_view key, float defaultValue) {

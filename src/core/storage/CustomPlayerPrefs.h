@@ -3,6 +3,8 @@
 #include "base/DateTime.h"
 #include "core/json/JsonConvert.h"
 
+#include <limits>
+
 /// Typed values in the preferences. A write reaches the disk at the store's next save unless it asks for one at once.
 namespace brisklane::core::CustomPlayerPrefs {
 
@@ -15,7 +17,9 @@ void SetString(const std::string& key, std::string value, bool isSaveImmediately
 
 /// Only a stored 1 is true.
 [[nodiscard]] bool GetBool(std::string_view key, bool defaultValue = false);
-[[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0);
+/// A stored integer outside `minimum`..`maximum` is damaged, and reads as the backup's or as missing.
+[[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0, int minimum = std::numeric_limits<int>::min(),
+                         int maximum = std::numeric_limits<int>::max());
 [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0);
 [[nodiscard]] double GetDouble(std::string_view key, double defaultValue = 0);
 /// A stored text that is no date raises `FormatError` or `ArgumentError`.

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 /// Helpers for numbers, vectors, rectangles and colours. Each gives a changed copy.
@@ -19,6 +20,10 @@ using engine::Clamp;
 }
 [[nodiscard]] constexpr bool IsEven(int value) {
     return !IsOdd(value);
+}
+/// One more, but never past the largest int: for counts that are stored, and so may hold anything.
+[[nodiscard]] constexpr int CountOneMore(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
 }
 
 } // namespace NumericExtension

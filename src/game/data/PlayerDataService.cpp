@@ -17,7 +17,7 @@ const IronsData& Irons() {
 } // namespace
 
 int PlayerDataServiceImpl::ModuleIndex() const {
-    return prefsService->GetInt(Keys::ModuleIndex, 0);
+    return std::min(prefsService->GetInt(Keys::ModuleIndex, 0, 0, std::numeric_limits<int>::max()), MaxModuleIndex);
 }
 
 void PlayerDataServiceImpl::SetModuleIndex(int value) {

@@ -3,6 +3,8 @@
 #include "base/Event.h"
 #include "game/data/Enumerations.h"
 
+#include <limits>
+
 namespace brisklane::game {
 
 class IPrefsService;
@@ -22,7 +24,11 @@ public:
 
     Event<> OnModuleIndexUpdate;
 
-    /// The number of levels won; the player sees this plus 1.
+    /// Leaves room for the level that the player sees and for the index after it.
+    static constexpr int MaxModuleIndex = std::numeric_limits<int>::max() - 1;
+
+    /// The number of levels won; the player sees this plus 1. A larger stored number reads as `MaxModuleIndex`, and a
+    /// negative one is damaged.
     [[nodiscard]] virtual int ModuleIndex() const = 0;
     virtual void SetModuleIndex(int value) = 0;
 

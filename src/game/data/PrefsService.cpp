@@ -4,8 +4,8 @@
 
 namespace brisklane::game {
 
-int CustomPlayerPrefsService::GetInt(const std::string& key, int defaultValue) const {
-    return core::CustomPlayerPrefs::GetInt(key, defaultValue);
+int CustomPlayerPrefsService::GetInt(const std::string& key, int defaultValue, int minimum, int maximum) const {
+    return core::CustomPlayerPrefs::GetInt(key, defaultValue, minimum, maximum);
 }
 
 void CustomPlayerPrefsService::SetInt(const std::string& key, int value) {

@@ -2,6 +2,7 @@
 
 #include "base/Namespace.h"
 
+#include <limits>
 #include <string>
 
 namespace brisklane::game {
@@ -11,7 +12,11 @@ class IPrefsService {
 public:
     virtual ~IPrefsService() = default;
 
-    [[nodiscard]] virtual int GetInt(const std::string& key, int defaultValue) const = 0;
+    /// A stored integer outside `minimum`..`maximum` is damaged, and reads as the backup's or as missing.
+    [[nodiscard]] virtual int GetInt(const std::string& key, int defaultValue, int minimum, int maximum) const = 0;
+    [[nodiscard]] int GetInt(const std::string& key, int defaultValue) const {
+        return GetInt(key, defaultValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    }
     virtual void SetInt(const std::string& key, int value) = 0;
     [[nodiscard]] virtual float GetFloat(const std::string& key, float defaultValue) const = 0;
     virtual void SetFloat(const std::string& key, float value) = 0;
@@ -25,7 +30,8 @@ public:
 /// Deletions are saved at once; other changes when the store sees fit.
 class CustomPlayerPrefsService final : public IPrefsService {
 public:
-    [[nodiscard]] int GetInt(const std::string& key, int defaultValue) const override;
+    using IPrefsService::GetInt;
+    [[nodiscard]] int GetInt(const std::string& key, int defaultValue, int minimum, int maximum) const override;
     void SetInt(const std::string& key, int value) override;
     [[nodiscard]] float GetFloat(const std::string& key, float defaultValue) const override;
     void SetFloat(const std::string& key, float value) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/CustomPlayerPrefs.h"
+#include "core/util/ValueExtensions.h"
 
 #include <array>
 
@@ -26,7 +27,7 @@ struct Text {
 struct Counter {
     [[nodiscard]] int Get() const { return core::CustomPlayerPrefs::GetInt(key); }
     void Set(int value) const { core::CustomPlayerPrefs::SetInt(key, value); }
-    void Increment() const { Set(Get() + 1); }
+    void Increment() const { Set(core::NumericExtension::CountOneMore(Get())); }
 
     const char* key;
 };

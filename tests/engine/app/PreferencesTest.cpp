@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -47,10 +48,72 @@ TEST_F(PreferencesTest, SavesByItselfAndTriesAgainAfterAFailure) {
     create_directory(obstacle);
     Store().SetInt("level", 2);
     EXPECT_FALSE(Store().Save());
-    EXPECT_EQ(log.Count("not saved yet"), 1);
+    Store().SetInt("level", 3);
+    EXPECT_FALSE(Store().Save());
+    EXPECT_GE(log.Count("not saved yet"), 2) << "Each failure that a caller meets is logged.";
     EXPECT_TRUE(BecomesStored("level", 1));
     remove(obstacle);
-    EXPECT_TRUE(BecomesStored("level", 2));
+    EXPECT_TRUE(BecomesStored("level", 3));
+
+    create_directory(obstacle);
+    Store().SetInt("level", 4);
+    StopRuntime();
+    EXPECT_EQ(log.Count("is lost"), 1);
+    remove(obstacle);
+    StartRuntime();
+    EXPECT_EQ(Store().GetInt("level"), 3);
+}
+
+TEST_F(PreferencesTest, AValueThatItsReaderCannotTakeIsLoggedAndReadFromTheBackup) {
+    const auto backup = DataFolder() / "preferences.json.bak";
+    const auto storedLevel = [&](const std::filesystem::path& copy) {
+        return JsonValue::Parse(ReadFile(copy).value()).Get("level");
+    };
+    for (const char* damage : {"\"5\"", "\"x\"", "null", "3.5", "{}", "[5]", "true", "9223372036854775807", "-1"}) {
+        SCOPED_TRACE(damage);
+        StopRuntime();
+        ReplaceFile(file, fmt::format(R"({{"level": {}, "name": 7, "progress": 1e39, "other": 1}})", damage));
+        ReplaceFile(backup, R"({"level": 5, "name": "утюг", "progress": 0.5, "other": 1})");
+        log.Clear();
+        StartRuntime();
+        Store().SetInt("other", 2);
+        Store().Save();
+        EXPECT_EQ(storedLevel(backup), 5) << "A save before the level is read keeps the good copy.";
+
+        EXPECT_EQ(Store().GetInt("level", 0, 0), 5);
+        EXPECT_EQ(Store().GetInt("level", 0, 0), 5);
+        EXPECT_EQ(Store().GetString("name"), "утюг");
+        EXPECT_EQ(Store().GetFloat("progress"), 0.5f);
+        EXPECT_EQ(log.Count(file.string() + ": \"level\""), 1);
+        EXPECT_EQ(log.Count("using the value in " + backup.string()), 3);
+        Store().Save();
+        EXPECT_EQ(storedLevel(file), 5);
+    }
+
+    StopRuntime();
+    ReplaceFile(file, R"({"level": "x"})");
+    ReplaceFile(backup, R"({"level": null})");
+    log.Clear();
+    StartRuntime();
+    EXPECT_EQ(Store().GetInt("level", -1), -1);
+    EXPECT_EQ(log.Count("\"level\" is not an integer from -2147483648 to 2147483647; reading it as unset"), 1);
+}
+
+TEST_F(PreferencesTest, AFileOverTheBoundIsDamagedAndAStateOverItIsNotSaved) {
+    Store().SetInt("level", 7);
+    ASSERT_TRUE(Store().Save());
+    StopRuntime();
+    const std::string padding(Preferences::MaxFileSize, 'a');
+    ReplaceFile(file, fmt::format(R"({{"level": 8, "padding": "{}"}})", padding));
+    StartRuntime();
+    EXPECT_EQ(Store().GetInt("level"), 7);
+    EXPECT_TRUE(log.Contains("is damaged"));
+    ASSERT_TRUE(Store().Save());
+
+    Store().SetString("padding", padding);
+    EXPECT_FALSE(Store().Save());
+    EXPECT_TRUE(log.Contains("more than the 1048576 that are read back"));
+    EXPECT_FALSE(JsonValue::Parse(ReadFile(file).value()).Find("padding"));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {

@@ -3,15 +3,14 @@
 #include "engine/net/WebRequest.h"
 #include "game/data/PlayerDataService.h"
 #include "tests/play/support/PlayTest.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tools/services/OnlineServices.h"
 
 #include <fmt/format.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace brisklane::game {
 namespace {
@@ -23,34 +22,6 @@ constexpr int StoredLevel = 3;
 std::vector<fs::path> EverythingIn(const fs::path& folder) {
     return {fs::recursive_directory_iterator(folder), {}};
 }
-
-/// Holds for root too: this thread, and those that it starts, give up the right to override permissions.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& folder) : paths(EverythingIn(folder)) {
-        paths.push_back(folder);
-        ChangeWritePermission(fs::perm_options::remove);
-        syscall(SYS_capget, &header, rights.data());
-        auto lesser = rights;
-        lesser[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header, lesser.data());
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ~ReadOnlyFolder() {
-        syscall(SYS_capset, &header, rights.data());
-        ChangeWritePermission(fs::perm_options::add);
-    }
-
-private:
-    void ChangeWritePermission(fs::perm_options change) const {
-        for (const fs::path& path : paths)
-            permissions(path, fs::perms::owner_write, change);
-    }
-
-    std::vector<fs::path> paths;
-    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
-};
 
 /// Every file that the process writes breaks off after a few bytes.
 class FullDisk {
@@ -126,10 +97,7 @@ public:
             SCOPED_TRACE(file);
             ReplaceFile(file, damage.apply(ReadFile(file).value()));
             StartToMenu();
-            // Well-formed preferences are believed, whatever they say.
-            if (damage.apply != &Nonsense || file.filename() != "preferences.json") {
-                EXPECT_EQ(Level(), StoredLevel);
-            }
+            EXPECT_EQ(Level(), StoredLevel);
             Stop();
             fs::remove_all(options.dataFolder);
             fs::copy(intact, options.dataFolder, fs::copy_options::recursive);
@@ -156,7 +124,7 @@ public:
 
     void MakeDataFolderReadOnly() {
         {
-            const ReadOnlyFolder readOnly(options.dataFolder);
+            const tests::ReadOnlyFolder readOnly(options.dataFolder);
             StartToMenu();
             pilot->WinLevels(1);
             EXPECT_EQ(Level(), StoredLevel + 1);
@@ -167,11 +135,25 @@ public:
         EXPECT_EQ(Level(), StoredLevel);
     }
 
+    void MakeDataFolderImpossible() {
+        fs::remove_all(options.dataFolder);
+        {
+            const tests::ReadOnlyFolder readOnly(options.dataFolder.parent_path());
+            StartToMenu();
+            pilot->WinLevels(1);
+            Stop();
+        }
+        EXPECT_TRUE(log.Contains(fmt::format("Cannot write {}: {}", (options.dataFolder / "preferences.json").string(),
+                                             std::strerror(EACCES))));
+        EXPECT_FALSE(log.Contains(std::strerror(ENOENT)));
+    }
+
     void FillDisk() {
         {
             const FullDisk full;
             StartToMenu();
             Stop();
+            EXPECT_TRUE(log.Contains("is lost")) << "The save at the end is the last chance, and its failure is told.";
             StartToMenu();
             EXPECT_EQ(Level(), StoredLevel);
             pilot->WinLevels(1);
@@ -261,6 +243,7 @@ void PrintTo(const Surroundings& surroundings, std::ostream* stream) {
 std::vector<Surroundings> AllSurroundings() {
     using Test = SurroundingsTest;
     std::vector<Surroundings> table{{"ReadOnlyDataFolder", &Test::MakeDataFolderReadOnly},
+                                    {"DataFolderInAReadOnlyOne", &Test::MakeDataFolderImpossible},
                                     {"FullDisk", &Test::FillDisk},
                                     {"NoServer", &Test::RefuseConnections}};
     for (const Damage& damage : Damages) {
