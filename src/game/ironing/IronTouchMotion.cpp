@@ -87,6 +87,8 @@ void IronTouchMotion::BeginTouch() {
     lastFrameInput = PointUnderFinger();
     if (!lastFrameInput)
         return;
+    // A finger that has not moved yet must move nothing, wherever the last touch ended.
+    smoothMovementController.StartAt(*lastFrameInput);
     IVibrationService& vibration = ServicesHub::Instance().VibrationService();
     vibration.PlayVibration(HapticKind::MediumImpact);
     vibration.SetVibrationDelay(HapticKind::LightImpact, vibrationDelayMinMax.x);
