@@ -270,6 +270,36 @@ TEST_F(FlowTest, AMinuteWithoutATouchBringsAnInterstitialAndATouchPutsItOff) {
     EXPECT_TRUE(ads->IsFullScreenAdShowing());
 }
 
+TEST_F(FlowTest, TheTapThatClosesAnInterstitialReachesNothingUnderIt) {
+    SetRemoteConfig(R"({"isNeedShowInactivityInterstitial": true, "minLevelForInterstitialShowing": 0})");
+    UseLevels(R"([{"themeType": "First", "levelSequence": ["Shirt"]}])");
+    StartToIroning();
+    const auto ads = core::Services::AdvertisingManager();
+    const auto closeInterstitial = [&] {
+        StepSeconds(61);
+        ASSERT_TRUE(ads->IsFullScreenAdShowing());
+        StepSeconds(6);
+        ASSERT_TRUE(pilot->TryTap(*Scene::Current().Find("AdCloseButton")));
+        EXPECT_FALSE(ads->IsFullScreenAdShowing());
+    };
+
+    const Transform& iron = Iron().GetTransform();
+    const Vector3 position = iron.Position();
+    closeInterstitial();
+    EXPECT_TRUE(SoundsOf("iron_on_table_start").empty()) << "the iron stays up";
+    EXPECT_EQ(iron.Position(), position);
+
+    Wear().CompleteImmediately();
+    AwaitState(WearPack);
+    StepSeconds(1);
+    const Wardrobe& wardrobe = LevelBootstrap::Instance().Wardrobe();
+    closeInterstitial();
+    EXPECT_EQ(wardrobe.CurrentWearState(), 0);
+    Tap();
+    StepSeconds(2);
+    EXPECT_EQ(wardrobe.CurrentWearState(), 1) << "the next tap folds";
+}
+
 } // namespace
 
 } // namespace brisklane::game

@@ -179,6 +179,22 @@ TEST_F(IroningTest, AFingerLiftedWhileTheIronIsBlockedDoesNotThrowItAtTheNextTap
     }
 }
 
+TEST_F(IroningTest, AFingerThatDoesNotMoveMovesNothingWhereverTheLastTouchEnded) {
+    StartToIroning();
+    Drag({0.02f, 0.01f}, 30);
+    Lift();
+    const Transform& iron = Iron().GetTransform();
+    for (const Vector2& finger : {Vector2(-1, -0.5f), Vector2(0.6f, 0.3f), Vector2(0.1f, 1.2f)}) {
+        const Vector3 position = iron.Position();
+        const Quaternion rotation = iron.Rotation();
+        for (int frame = 0; frame < 10; ++frame)
+            Touch(finger);
+        EXPECT_EQ(iron.Position(), position) << finger.x;
+        EXPECT_LT(Angle(iron.Rotation(), rotation), 0.01f) << finger.x;
+        Lift();
+    }
+}
+
 TEST_F(IroningTest, TheIronIsDownWithTheFingerAndMakesWayForTheNextGarment) {
     StartToIroning();
     const auto& raise = Iron().RequireComponent<IronRaiseMotion>();

@@ -9,6 +9,7 @@
 #include "game/audio/VibrationService.h"
 #include "game/data/DataHub.h"
 #include "game/data/InGameAbTestData.h"
+#include "game/flow/GameTouch.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/SceneLoader.h"
@@ -63,6 +64,7 @@ void GameController::OnStart() {
 }
 
 void GameController::OnUpdate() {
+    GameTouch::Follow();
     if (!isGameInitialized || !advertisingManager || advertisingManager->IsFullScreenAdShowing())
         return;
     if (Input::IsPointerHeld())

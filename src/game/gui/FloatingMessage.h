@@ -13,13 +13,18 @@ public:
     void SetAlpha(float alpha) { label->SetAlpha(alpha); }
     void SetText(std::string_view text) { label->SetText(text); }
 
-    /// Floats up from where it is, and then returns to its pool.
+    /// Floats up from as near where it is as keeps it whole in the safe area and below the HUD, and then returns to its
+    /// pool. The GUI's safe root must be laid out.
     void Launch();
 
 private:
-    void KeepLabelOnScreen();
+    void KeepWholeInSight();
 
     Handle<Text> label;
+    /// In the units of the GUI, from the safe area's edges.
+    float edgeMargin = 40;
+    /// The room that the HUD takes at the top of the safe area.
+    float hudHeight = 0;
 };
 
 /// `path` names a template with a `FloatingMessage`.

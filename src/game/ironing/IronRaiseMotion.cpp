@@ -1,10 +1,10 @@
 #include "game/ironing/IronRaiseMotion.h"
 
-#include "engine/input/Input.h"
 #include "game/audio/AudioKeys.h"
 #include "game/audio/Sound.h"
 #include "game/audio/SoundsService.h"
 #include "game/audio/VibrationService.h"
+#include "game/flow/GameTouch.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/ServicesHub.h"
 #include "game/obstacles/InvulnerabilityIron.h"
@@ -60,9 +60,9 @@ void IronRaiseMotion::OnUpdate() {
     SetWasLastStateWearMovement(state == WearMoveOut);
     if (state == WearMoveOut || state == WearPack || state == Win || state == Lose)
         return;
-    if (Input::WasPointerPressed() && !IsUaPanelActive())
+    if (GameTouch::WasPressed() && !IsUaPanelActive())
         PutIronDown();
-    if (Input::WasPointerReleased())
+    if (GameTouch::WasReleased())
         RaiseIron();
 }
 
@@ -82,7 +82,7 @@ void IronRaiseMotion::SetWasLastStateWearMovement(bool value) {
         return;
     if (value && !isRaised)
         MoveIronToDefaultPosition();
-    else if (!value && Input::IsPointerHeld() && !IsUaPanelActive() &&
+    else if (!value && GameTouch::IsHeld() && !IsUaPanelActive() &&
              IsInGameState(GameController::Instance().CurrentGameState()))
         PutIronDown();
 }

@@ -7,6 +7,7 @@
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameTouch.h"
 #include "game/flow/LayerManager.h"
 #include "game/flow/LevelDirector.h"
 #include "game/flow/ServicesHub.h"
@@ -72,7 +73,7 @@ void IronTouchMotion::OnUpdate() {
     const GameController& controller = GameController::Instance();
     if (Input::WasPointerReleased() && !controller.IsGamePaused())
         shakeTweener.Kill();
-    if (!Input::IsPointerHeld() || controller.IsGamePaused() || !AllowsMotion(controller.CurrentGameState())) {
+    if (!GameTouch::IsHeld() || controller.IsGamePaused() || !AllowsMotion(controller.CurrentGameState())) {
         // Wherever the finger goes meanwhile, the iron must not leap after it.
         lastFrameInput.reset();
         return;
@@ -87,6 +88,8 @@ void IronTouchMotion::BeginTouch() {
     lastFrameInput = PointUnderFinger();
     if (!lastFrameInput)
         return;
+    // A finger that has not moved yet must move nothing, wherever the last touch ended.
+    smoothMovementController.StartAt(*lastFrameInput);
     IVibrationService& vibration = ServicesHub::Instance().VibrationService();
     vibration.PlayVibration(HapticKind::MediumImpact);
     vibration.SetVibrationDelay(HapticKind::LightImpact, vibrationDelayMinMax.x);

@@ -11,10 +11,13 @@ class SmoothMovementController {
 public:
     explicit SmoothMovementController(int count) : count(count) {}
 
+    /// Gathers the whole chain at the point, as a new track starts there and not where the last one ended.
+    void StartAt(Vector3 point) { points.assign(count, point); }
+
     /// Puts the chain's head at the point and returns its tail. The first call puts all of it there.
     Vector3 Move(Vector3 moveTo, float length) {
         if (points.empty())
-            points.assign(count, moveTo);
+            StartAt(moveTo);
         points.front() = moveTo;
         for (size_t i = 1; i < points.size(); ++i)
             points[i] = MovePointToPoint(points[i], points[i - 1], length);

@@ -97,6 +97,51 @@ TEST_F(ScreenShapesTest, TheScreensOfALevelFitEveryWindow) {
     Inspect("fold");
 }
 
+TEST_F(ScreenShapesTest, FloatingMessagesStayWholeInTheSafeAreaAndBelowTheHudInEveryWindow) {
+    StartGame();
+    StartLevel();
+    StepSeconds(1.5);
+    const auto corners = [](const FloatingMessage& message) {
+        const Text& label = *message.Owner().GetComponentInChildren<Text>();
+        const Canvas& canvas = Canvas::Of(label.GetTransform());
+        const Vector2 half = Vector2(label.Measure(0).preferred, label.Measure(1).preferred) / 2.0f;
+        std::vector<Vector2> points;
+        for (const Vector2& corner : {half, -half, Vector2(half.x, -half.y), Vector2(-half.x, half.y)})
+            points.push_back(canvas.WorldToScreen(label.GetTransform().TransformPoint(Vector3(corner, 0))));
+        return points;
+    };
+    // The board's corners, its middle and the top of the zone, where the iron can be when a garment is done.
+    const Vector3 points[] = {{-1.3f, 0, 1.8f},  {1.3f, 0, 1.8f}, {1.3f, 0, -1.8f},
+                              {-1.3f, 0, -1.8f}, {0, 0, 0},       {0, 0, 2.2f}};
+    for (const Vector2Int& size : {Vector2Int(405, 945), {540, 960}, {720, 960}, {1080, 1920}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Display::Current()->Resize(size.x, size.y);
+        Step(2);
+        const Rect safe = Screen::SafeArea();
+        const float hudBottom = ScreenRectOf(Scene::Current().Find("Bar")->GetTransform()).y;
+        std::vector<FloatingMessage*> messages;
+        for (const Vector3& point : points)
+            for (const char* text : {"Well Done!", "Awesome!"})
+                messages.push_back(&FloatingMessageFactory::CreateMessageAtWorldPosition(
+                    text, Paths::Gui::FloatingMessageAnnouncer, point));
+        messages.push_back(&FloatingMessageFactory::CreateMessageAtWorldPosition(
+            "100%", Paths::Gui::FloatingMessagePercents, points[1]));
+
+        for (const float seconds : {0.35f, 1.45f}) {
+            StepSeconds(seconds - (seconds > 1 ? 0.35f : 0));
+            for (const FloatingMessage* message : messages) {
+                for (const Vector2& corner : corners(*message)) {
+                    EXPECT_GE(corner.x, safe.x) << seconds;
+                    EXPECT_LE(corner.x, safe.x + safe.width) << seconds;
+                    EXPECT_GE(corner.y, safe.y) << seconds;
+                    EXPECT_LE(corner.y, hudBottom) << seconds;
+                }
+            }
+        }
+        StepSeconds(0.5);
+    }
+}
+
 TEST_F(ScreenShapesTest, TheScreensAfterAWinFitEveryWindow) {
     StartGame();
     ads->available = {"result_iron", "result_progress"};

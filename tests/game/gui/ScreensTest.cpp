@@ -125,7 +125,9 @@ TEST_F(ScreensTest, FloatingMessagesRiseFadeStayOnScreenAndAreReused) {
     FloatingMessage& second = CreateMessageAtGuiCenter("Neat!", Paths::Gui::FloatingMessageAnnouncer);
     EXPECT_NE(&first, &second);
     const Canvas& canvas = Canvas::Of(first.GetTransform());
-    EXPECT_LT(glm::distance(canvas.WorldToScreen(first.GetTransform().Position()), Vector2(535, 300)), 0.1f);
+    const Vector2 start = canvas.WorldToScreen(first.GetTransform().Position());
+    EXPECT_NEAR(start.y, 300, 0.1f) << "it starts beside the point, as far in as it must";
+    EXPECT_LT(start.x, 535);
     const Text& label = *first.Owner().GetComponentInChildren<Text>();
     EXPECT_LT(canvas.WorldToScreen(label.GetTransform().Position()).x + label.Measure(0).preferred / 4, 540);
 
