@@ -2,6 +2,16 @@
 // linked with it, whichever of those libraries it loads.
 
 #ifdef __SANITIZE_ADDRESS__
+/// The leak check of g++ 12 follows `__tls_get_addr` to find the thread-local blocks of libraries opened at run time,
+/// and takes any block that starts 16 bytes into a page for one laid out as the C library did before 2.25, reading
+/// its bounds from the 16 bytes in front. The C library now takes those blocks from `malloc`, where such an address is
+/// an ordinary one, so now and then the check scans a range read from a heap header and dies ("Tracer caught signal
+/// 11"): the rasteriser's compiler library has its block there in some runs. Without the interception nothing is
+/// lost, as the blocks are in the heap and reached from the thread's own block like any other allocation.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// Mesa's software rasteriser loses a buffer of its own when a context is destroyed.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\n";
