@@ -21,8 +21,8 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 #ifdef __SANITIZE_THREAD__
 /// These libraries order their own threads with atomics of their own, which cannot be seen: the rasteriser; the sound
 /// server's client, which OpenAL starts with its first device, even a loopback one; and the test server's HTTP
-/// library. Of the last, only the accesses that its own code makes are ignored, so that a race in one of our handlers,
-/// which run on its threads, is still reported.
+/// library. Of the last, only what its own code does is ignored, its locks included, so that a race in one of our
+/// handlers, which run on its threads, is still reported; the server hands connections to those threads itself.
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
     return "race:swrast_dri.so\n"
            "race:libpulse\n"
