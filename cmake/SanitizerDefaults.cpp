@@ -23,8 +23,15 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 /// server's client, which OpenAL starts with its first device, even a loopback one; and the test server's HTTP
 /// library. Of the last, only what its own code does is ignored, its locks included, so that a race in one of our
 /// handlers, which run on its threads, is still reported; the server hands connections to those threads itself.
+///
+/// The rasteriser also reports, now and then, that a fence of its own is destroyed while locked, both the fence and the
+/// lock being internal to it. That is its own fault and not a false report: a thread of its own signals a fence by
+/// counting under the fence's lock, and the thread that draws takes a count that it reads without the lock for the
+/// fence's end and frees it, a few instructions before the signalling thread lets go. No lock of ours is involved, and
+/// a lock of ours destroyed while held is still reported.
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
     return "race:swrast_dri.so\n"
+           "mutex:swrast_dri.so\n"
            "race:libpulse\n"
            "called_from_lib:libcpp-httplib.so\n";
 }
