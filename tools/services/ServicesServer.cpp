@@ -25,6 +25,58 @@ ServedRequest Read(const httplib::Request& request) {
     return read;
 }
 
+/// The same pool as the library's own, but here, where the race detector sees it: the library is not instrumented,
+/// so the lock under which its pool hands a connection from the listener to a worker goes unseen, and memory that
+/// one thread allocated and the other freed read as a race.
+class Workers final : public httplib::TaskQueue {
+public:
+    explicit Workers(unsigned count) {
+        for (; count > 0; --count)
+            threads.emplace_back([this] { Work(); });
+    }
+
+    void enqueue(std::function<void()> task) override {
+        {
+            const std::scoped_lock lock(mutex);
+            tasks.push_back(std::move(task));
+        }
+        changed.notify_one();
+    }
+
+    /// Lets the workers finish what is queued, and joins them.
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [this] { return stopping || !tasks.empty(); });
+                if (tasks.empty())
+                    return;
+                task = std::move(tasks.front());
+                tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> tasks;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};
+
 } // namespace
 
 struct ServicesServer::State {
@@ -102,6 +154,7 @@ ServicesServer::ServicesServer(int port, const std::filesystem::path& fixtures)
     : state(std::make_unique<State>(fixtures)) {
     httplib::Server& server = state->server;
     const auto serve = std::bind_front(&State::Serve, state.get());
+    server.new_task_queue = [] { return new Workers(CPPHTTPLIB_THREAD_POOL_COUNT); };
     server.Get(".*", serve).Post(".*", serve).Delete(".*", serve);
     server.set_payload_max_length(MaxRequestBytes);
     // An idle connection would hold up the destructor.
