@@ -37,9 +37,9 @@ vec3 PlaceCloth(float towardCamera) {
 // not counted, irons like the lowest counted cloth.
 vec2 Crumpled(vec4 crease) {
     const float LeastShown = 0.6;
-    float height = max(crease.a, 1.2 * _FlatBelow);
-    float left = (1.0 - texture(_DrawMaskTex, vUv).r) * height;
-    float shown = mix(LeastShown, 1.0, clamp((left - _FlatBelow) / (height - _FlatBelow), 0.0, 1.0));
+    float unironed = 1.0 - texture(_DrawMaskTex, vUv).r;
+    float left = unironed * max(crease.a, 1.2 * _FlatBelow);
+    float shown = mix(LeastShown, 1.0, unironed);
     const float Quantum = 0.006; // About what one step of the mask's red takes off a crease.
     return _UseDrapedIntensity * vec2(shown * smoothstep(_FlatBelow - Quantum, _FlatBelow, left),
                                       smoothstep(_FlatBelow - Quantum, _FlatBelow + 0.1, left));
