@@ -5,6 +5,7 @@ uniform vec4 _Color = vec4(1, 0.42, 0.42, 1);
 uniform vec4 _FalloffColor = vec4(1, 0.82, 0.4, 1); // Collars, cuffs and other trims.
 uniform float _FlashImpact = 0.0;
 uniform float _UseDrapedIntensity = 1.0; // Shows the creases that have not been ironed yet.
+uniform float _FlatBelow = 0.25;         // The game counts cloth flat once what is left of its crease is lower.
 
 uniform sampler2D _DetailMap;       // Shade / 2, trim, white, distance inside the outline.
 uniform sampler2D _DrapedHeightMap; // The creases: normal (rg), drag on the weave (b), height (a).
@@ -28,9 +29,20 @@ vec3 PlaceCloth(float towardCamera) {
     return axes[1];
 }
 #else
-// Reaches 1 early, so that whatever the game still counts as wrinkled is plain to see.
-float Crumpled() {
-    return _UseDrapedIntensity * smoothstep(0.0, 0.55, 1.0 - texture(_DrawMaskTex, vUv).r);
+// How much of its crease the cloth still shows (x), and how dull it is (y). Ironing lowers a crease in proportion, but
+// while the game still counts it, it shows at least a good part of itself, and once counted flat, nothing: what is left
+// is plain to see. The game counts it flat once what is left is lower than _FlatBelow. Crumpled cloth is also duller
+// as a whole, so that a patch left shows from afar on any print; that fades in over a little more of the crease than
+// the relief does, as pressed cloth blends into unpressed cloth at a stroke's edge. The strip along the hem, which is
+// not counted, irons like the lowest counted cloth.
+vec2 Crumpled(vec4 crease) {
+    const float LeastShown = 0.6;
+    float unironed = 1.0 - texture(_DrawMaskTex, vUv).r;
+    float left = unironed * max(crease.a, 1.2 * _FlatBelow);
+    float shown = mix(LeastShown, 1.0, unironed);
+    const float Quantum = 0.006; // About what one step of the mask's red takes off a crease.
+    return _UseDrapedIntensity * vec2(shown * smoothstep(_FlatBelow - Quantum, _FlatBelow, left),
+                                      smoothstep(_FlatBelow - Quantum, _FlatBelow + 0.1, left));
 }
 
 // Seams, prints and the outline all wander with the creases and straighten under the iron.

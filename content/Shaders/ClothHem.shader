@@ -22,7 +22,8 @@ void main() {
 
 #pragma fragment
 void main() {
-    vec2 weave = Weave(texture(_DrapedHeightMap, vUv), Crumpled());
+    vec4 crease = texture(_DrapedHeightMap, vUv);
+    vec2 weave = Weave(crease, Crumpled(crease).x);
     vec4 details = texture(_DetailMap, weave);
     float outside = OutlineDistance(details);
     float pixel = min(70.0 * (length(dFdx(vUv)) + length(dFdy(vUv))), 1.0);

@@ -91,6 +91,10 @@ void Cloth::ChangeDefaultNormalMapUse(ClothMapsUsage usage) {
     SetOnMainMaterials("_UseNormalsIntensity", usage == Normal || usage == Both ? 1 : 0);
 }
 
+void Cloth::ShowFlatBelow(float threshold) {
+    SetOnMainMaterials("_FlatBelow", threshold);
+}
+
 bool Cloth::TryDrawBlot(const RaycastHit& hit, float rotationDegrees, const DirtObstacleInfo& blotInfo) {
     const BrushSpot spot = BrushSpot::Of(hit);
     const float size = blotInfo.BlotSize() / spot.colliderWidth;

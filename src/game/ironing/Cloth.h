@@ -37,6 +37,9 @@ public:
     [[nodiscard]] Transform& PackedRoot() const { return *packedRoot; }
 
     void ChangeDefaultNormalMapUse(ClothMapsUsage usage);
+    /// Tells its shaders the remaining height of a crease below which the game counts the cloth as flat, so that they
+    /// show it flat from there on and show whatever is still counted.
+    void ShowFlatBelow(float threshold);
     /// Stains the garment, unless the hit on its box is too far from the cloth itself.
     bool TryDrawBlot(const RaycastHit& hit, float rotationDegrees, const DirtObstacleInfo& blotInfo);
 

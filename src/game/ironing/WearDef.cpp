@@ -26,8 +26,9 @@ void ShowAtIron(const std::string& text, std::string_view templatePath) {
 } // namespace
 
 WearDef::WearDef(game::WearType wearType, SceneObject& wearObject) : wearType(wearType), wearObject(wearObject) {
-    const Cloth& cloth = wearObject.RequireComponent<Cloth>();
+    Cloth& cloth = wearObject.RequireComponent<Cloth>();
     const WearData& data = DataHub::Instance().WearData();
+    cloth.ShowFlatBelow(data.OriginalHeightmapThreshold());
     progressChecker = std::make_unique<IroningProgressChecker>(cloth.MaskTexture(), cloth.Heightmap(),
                                                                data.OriginalHeightmapThreshold(),
                                                                data.GetTargetMaskFillRate(wearType));

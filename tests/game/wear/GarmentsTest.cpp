@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/resources/Resources.h"
 #include "game/data/DataHub.h"
 #include "game/data/Paths.h"
@@ -10,6 +11,8 @@
 #include "game/flow/Wardrobe.h"
 #include "game/ironing/Cloth.h"
 #include "tests/support/display/DisplayTest.h"
+
+#include <fmt/format.h>
 
 namespace brisklane::game {
 namespace {
@@ -31,6 +34,13 @@ protected:
 
     static Cloth& Spawn(WearType type) {
         return Instantiate(Resources::RequireTemplate(Paths::Wear::Get(type))).RequireComponent<Cloth>();
+    }
+
+    /// The cloth with every texel of its mask at that red.
+    static Picture IronedTo(Cloth& cloth, std::uint8_t red) {
+        RenderTexture& mask = *cloth.MaskTexture()->GetTexture();
+        Blit(Texture(Picture(mask.Width(), mask.Height(), {red, 0, 0, 0})), mask);
+        return Screenshot(fmt::format("{}", red));
     }
 };
 
@@ -85,6 +95,60 @@ TEST_F(GarmentsTest, EveryCountedWrinkleIsOnTheClothAndAnyPatchOfThemShows) {
             }
         }
         EXPECT_GT(patches, 100);
+        cloth.Owner().DestroyNow();
+    }
+}
+
+TEST_F(GarmentsTest, ClothLooksFlatWhereTheGameCountsItFlatAndShowsEveryCreaseItStillCounts) {
+    const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
+    for (const WearType type : WearTypeExtension::All()) {
+        SCOPED_TRACE(Paths::Wear::Get(type));
+        Cloth& cloth = Spawn(type);
+        cloth.ShowFlatBelow(threshold);
+        const Picture heights = cloth.Heightmap()->ToPicture();
+        const Picture ironed = IronedTo(cloth, 255);
+
+        // Half-ironed cloth, as a hasty stroke leaves it: the lowest creases are flat, the highest not yet.
+        int flatPatches = 0;
+        int creasedPatches = 0;
+        int misleading = 0;
+        for (const std::uint8_t red : {60, 120, 170}) {
+            const Picture shot = IronedTo(cloth, red);
+            constexpr int Patch = 8;
+            for (int patch = 0; patch < (MapSize / Patch) * (MapSize / Patch); ++patch) {
+                int flat = 0;
+                int creased = 0;
+                int contrast = 0;
+                for (int texel = 0; texel < Patch * Patch; ++texel) {
+                    const int column = texel % Patch;
+                    const int row = texel / Patch;
+                    const int x = patch % (MapSize / Patch) * Patch + column;
+                    const int y = patch / (MapSize / Patch) * Patch + row;
+                    const float height = heights.At(x, y).ToColor().a;
+                    if (height < threshold)
+                        continue;
+                    const bool isFlat = (1 - threshold) + (1 - static_cast<float>(red) / 255) * height < 1;
+                    flat += isFlat;
+                    creased += !isFlat;
+                    // A pixel at the patch's border may take a little of the next patch.
+                    if (column > 0 && row > 0 && column < Patch - 1 && row < Patch - 1)
+                        contrast =
+                            std::max(contrast, std::abs(Brightness(shot.At(x, y)) - Brightness(ironed.At(x, y))));
+                }
+                if (flat == Patch * Patch) {
+                    ++flatPatches;
+                    misleading += contrast > 6; // Not as flat as ironed cloth.
+                } else if (creased == Patch * Patch) {
+                    ++creasedPatches;
+                    misleading += contrast <= 30; // Looks ironed.
+                }
+            }
+        }
+        EXPECT_GT(flatPatches, 100);
+        EXPECT_GT(creasedPatches, 100);
+        // A patch's texels take a little of the next one's, where a crease goes flat between them.
+        EXPECT_LT(misleading, (flatPatches + creasedPatches) / 50)
+            << flatPatches << " flat and " << creasedPatches << " creased";
         cloth.Owner().DestroyNow();
     }
 }

@@ -51,11 +51,17 @@ GarmentPart ReadPart(const Recipe& recipe) {
     return part;
 }
 
-Canvas<ClothTexel> ReadCloth(const Recipe& field) {
+Fabric ReadFabric(const Recipe& recipe) {
+    constexpr std::array Names{"cotton"sv, "denim"sv, "knit"sv, "satin"sv, "silk"sv};
+    const auto field = recipe.Find("fabric");
+    return field ? static_cast<Fabric>(field->OneOf(Names)) : Fabric::Cotton;
+}
+
+Canvas<ClothTexel> ReadCloth(const Recipe& field, Fabric fabric) {
     std::vector<GarmentPart> parts;
     for (const Recipe& part : field.Items())
         parts.push_back(ReadPart(part));
-    Canvas<ClothTexel> cloth = Sew(parts, DetailMapSize);
+    Canvas<ClothTexel> cloth = Sew(parts, fabric, DetailMapSize);
 
     const auto [min, max] = ClothBounds(cloth);
     if (min.x > max.x)
@@ -115,9 +121,10 @@ void ReadFolding(const Recipe& field, Garment& garment) {
 } // namespace
 
 Garment MakeGarment(const Recipe& recipe) {
-    Canvas<ClothTexel> cloth = ReadCloth(recipe["parts"]);
+    const Fabric fabric = ReadFabric(recipe);
+    Canvas<ClothTexel> cloth = ReadCloth(recipe["parts"], fabric);
     Canvas<WrinkleTexel> wrinkles = ReadWrinkles(recipe["wrinkles"], cloth);
-    Garment garment{std::move(cloth), std::move(wrinkles)};
+    Garment garment{fabric, std::move(cloth), std::move(wrinkles)};
     ReadFolding(recipe["folding"], garment);
     return garment;
 }

@@ -14,6 +14,7 @@ struct FoldingStep {
 
 /// Everything that a garment's recipe describes, ready to be written.
 struct Garment {
+    Fabric fabric;
     Canvas<ClothTexel> cloth;
     Canvas<WrinkleTexel> wrinkles;
     FoldingRig rig;

@@ -121,7 +121,22 @@ void AddStainZones(const Canvas<ClothTexel>& cloth, Json& children) {
     }
 }
 
-Json Renderer(const std::string& path) {
+/// Cotton, denim and knits are matte, with soft creases; satin and silk gleam.
+Json FabricLook(Fabric fabric) {
+    const auto look = [](float creaseDepth, float sheen) {
+        return Json{{"_CreaseDepth", creaseDepth}, {"_Sheen", sheen}};
+    };
+    switch (fabric) {
+    case Fabric::Cotton: return look(0.9f, 0.06f);
+    case Fabric::Denim: return look(0.85f, 0.0f);
+    case Fabric::Knit: return look(0.75f, 0.0f);
+    case Fabric::Satin: return look(0.85f, 0.55f);
+    case Fabric::Silk: return look(0.8f, 0.75f);
+    }
+    return {};
+}
+
+Json Renderer(const std::string& path, Fabric fabric) {
     const Json hemMaps{{"_DetailMap", path + "_Details"}, {"_DrapedHeightMap", path + "_Heights"}};
     Json clothMaps = hemMaps;
     clothMaps["_NormalMap"] = path + "_Normals";
@@ -129,7 +144,7 @@ Json Renderer(const std::string& path) {
     return {{"type", "SkinnedMeshRenderer"},
             {"mesh", path + "_Model"},
             {"materials",
-             {{{"shader", "Shaders/Cloth"}, {"textures", clothMaps}},
+             {{{"shader", "Shaders/Cloth"}, {"textures", clothMaps}, {"floats", FabricLook(fabric)}},
               {{"shader", "Shaders/ClothHem"}, {"textures", hemMaps}}}}};
 }
 
@@ -139,7 +154,8 @@ std::string EncodeGarmentTemplate(const Garment& garment, const std::string& res
     const Json animator{{"type", "Animator"},
                         {"integers", {{"animationState", 0}, {"maxAnimationsCount", garment.steps.size()}}},
                         {"states", FoldingStates(garment)}};
-    Json children = Json::array({Json{{"name", "Mesh"}, {"components", Json::array({Renderer(resourcePath)})}}});
+    Json children =
+        Json::array({Json{{"name", "Mesh"}, {"components", Json::array({Renderer(resourcePath, garment.fabric)})}}});
     AddStainZones(garment.cloth, children);
     return Json{{"name", std::filesystem::path(resourcePath).filename().string()},
                 {"template", "Prefabs/Wear/Wear_Base"},

@@ -56,19 +56,33 @@ public:
         });
     }
 
-    Canvas<ClothTexel> Finish() && {
-        // Uneven threads keep a plain colour from looking like plastic.
+    Canvas<ClothTexel> Finish(Fabric fabric) && {
+        // The threads keep a plain colour from looking like plastic, and ironed cloth from looking like a fill.
         cloth.ForEach([&](int x, int y) {
-            constexpr glm::vec2 Warp{1.7f, 0.35f};
-            constexpr glm::vec2 Weft{Warp.y, Warp.x};
-            const glm::vec2 point = cloth.Centre(x, y);
             if (ClothTexel& texel = cloth.At(x, y); texel.edge < 0)
-                texel.shade *= 1 + 0.011f * (glm::simplex(point * Warp) + glm::simplex(point * Weft));
+                texel.shade *= 1 + Threads(fabric, cloth.Centre(x, y));
         });
         return std::move(cloth);
     }
 
 private:
+    /// Streaks a few tenths of a unit across, which the screen shows as a fine grain rather than as lines.
+    static float Threads(Fabric fabric, glm::vec2 point) {
+        constexpr glm::vec2 Warp{1.7f, 0.35f};
+        constexpr glm::vec2 Weft{Warp.y, Warp.x};
+        const auto streaks = [&](glm::vec2 across) { return glm::simplex(point * across); };
+        const glm::vec2 slanted{point.x + point.y, point.y - point.x};
+        switch (fabric) {
+        case Fabric::Cotton: return 0.03f * (streaks(Warp) + streaks(Weft));
+        case Fabric::Denim:
+            return 0.055f * glm::simplex(slanted * glm::vec2(1.6f, 0.22f)) + 0.025f * streaks({0.5f, 0.5f});
+        case Fabric::Knit: return 0.045f * streaks({2.2f, 0.45f}) + 0.015f * streaks(Weft);
+        case Fabric::Satin: return 0.008f * streaks({0.25f, 1.8f});
+        case Fabric::Silk: return 0.014f * streaks({0.18f, 1.5f}) + 0.006f * streaks(Warp);
+        }
+        return 0;
+    }
+
     [[nodiscard]] float Coverage(float distance) const {
         return std::clamp(0.5f - distance / (1.5f * cloth.TexelSize()), 0.0f, 1.0f);
     }
@@ -163,11 +177,11 @@ private:
 
 } // namespace
 
-Canvas<ClothTexel> Sew(std::span<const GarmentPart> parts, int size) {
+Canvas<ClothTexel> Sew(std::span<const GarmentPart> parts, Fabric fabric, int size) {
     Tailor tailor(size);
     for (const GarmentPart& part : parts)
         tailor.Add(part);
-    return std::move(tailor).Finish();
+    return std::move(tailor).Finish(fabric);
 }
 
 std::pair<glm::vec2, glm::vec2> ClothBounds(const Canvas<ClothTexel>& cloth) {

@@ -30,6 +30,9 @@ struct GarmentPart {
     std::optional<float> ribs; ///< Knitted ribs, at this many degrees from upright.
 };
 
+/// What a garment is made of: how its threads show, and how its creases take the light.
+enum class Fabric { Cotton, Denim, Knit, Satin, Silk };
+
 /// A texel of a smooth garment, before a theme colours it.
 struct ClothTexel {
     float shade = 1; ///< Multiplies the colour; up to 2.
@@ -42,7 +45,7 @@ struct ClothTexel {
 /// How far from the outline `ClothTexel::edge` is exact.
 inline constexpr float EdgeReach = 4;
 
-[[nodiscard]] Canvas<ClothTexel> Sew(std::span<const GarmentPart> parts, int size);
+[[nodiscard]] Canvas<ClothTexel> Sew(std::span<const GarmentPart> parts, Fabric fabric, int size);
 
 /// The opacity of a pictogram of the garment that fills its square.
 [[nodiscard]] Canvas<float> DrawIcon(const Canvas<ClothTexel>& cloth, int size);

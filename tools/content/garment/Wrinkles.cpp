@@ -11,6 +11,11 @@ namespace {
 constexpr float Pi = glm::pi<float>();
 /// A ridge this tall has the height 1.
 constexpr float TallRidge = 1.5f;
+/// The least height of crumpled cloth, a little above the game's threshold of 0.25: all of the cloth that the player
+/// sees crumpled is counted, and the lowest of it is flat after a stamp or two.
+constexpr float LowestHeight = 0.3f;
+/// How far a ridge's height spreads onto its flanks, so that a crease counts as a whole and is flat once all of it is.
+constexpr float RidgeReach = 2.5f;
 
 glm::vec2 Heading(float angle) {
     return {std::cos(angle), std::sin(angle)};
@@ -158,10 +163,19 @@ private:
         Press(crease, Trace(crease), 0.12f, [&](int x, int y, float height) { facets.At(x, y) += height; });
     }
 
+    [[nodiscard]] float RidgeHeight(int x, int y) const {
+        return std::min(std::cbrt(cubedRidges.At(x, y)) / TallRidge, 1.0f);
+    }
+
     [[nodiscard]] Canvas<WrinkleTexel> Surface() const {
         Canvas<float> surface(facets.Size());
         surface.ForEach([&](int x, int y) { surface.At(x, y) = std::cbrt(cubedRidges.At(x, y)) + facets.At(x, y); });
         surface = Blurred(surface, 0.2f);
+        // A soft maximum: the fourth root of the mean of the fourth powers. The blur's running sums may leave a mean
+        // a hair below 0.
+        Canvas<float> reached(facets.Size());
+        reached.ForEach([&](int x, int y) { reached.At(x, y) = std::pow(RidgeHeight(x, y), 4.0f); });
+        reached = Blurred(reached, RidgeReach);
         Canvas<float> sway(facets.Size());
         sway.ForEach([&](int x, int y) { sway.At(x, y) = glm::simplex(sway.Centre(x, y) * glm::vec2(0.04f, 0.025f)); });
 
@@ -172,9 +186,11 @@ private:
             if (edge > 2 * EdgeReach)
                 return;
             // The hem moves with the weave, so the last strip along it is not counted.
-            const float counted = glm::smoothstep(0.8f, 1.8f, -edge);
+            const float counted = glm::smoothstep(0.8f, 1.1f, -edge);
             wrinkles.At(x, y) = {
-                .height = counted * std::min(std::cbrt(cubedRidges.At(x, y)) / TallRidge, 1.0f),
+                .height =
+                    counted * std::clamp(std::max(std::pow(std::max(reached.At(x, y), 0.0f), 0.25f), RidgeHeight(x, y)),
+                                         LowestHeight, 1.0f),
                 .slope = Gradient(surface, x, y),
                 .drag = std::clamp(0.8f * (surface.At(x, y) - 0.55f) + 0.25f * sway.At(x, y), -1.0f, 1.0f),
                 .drape = Gradient(sway, x, y),
