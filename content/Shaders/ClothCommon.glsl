@@ -42,9 +42,10 @@ vec2 Crumpled(vec4 crease) {
     float unironed = 1.0 - texture(_DrawMaskTex, vUv).r;
     float height = max(crease.a, 1.2 * _FlatBelow);
     float left = unironed * height - _FlatBelow;
-    // How steeply the mask rises along the cloth; a mask that is even, as in the middle of a stroke, does not.
-    float rise = fwidth(unironed) / (fwidth(vUv.x) + fwidth(vUv.y) + 1e-6);
-    float fade = smoothstep(0.0, height * mix(Fade, RimFade, smoothstep(0.1, 0.8, rise)), left);
+    // Whether the mask rises from pixel to pixel, as it does across a stroke's rim at any size of the window; a mask
+    // that is even, as in the middle of a stroke, does not.
+    float rim = smoothstep(0.001, 0.006, fwidth(unironed));
+    float fade = smoothstep(0.0, height * mix(Fade, RimFade, rim), left);
     return _UseDrapedIntensity * vec2(mix(LeastShown, 1.0, unironed) * fade, fade * smoothstep(0.0, 0.1, left));
 }
 
