@@ -20,9 +20,9 @@ void main() {
     float faceUp = dot(normal, normalize(uModel[1].xyz));
     float bend = 1.0 - length(normal);
     float underBend = bend * clamp(3.0 * faceUp, 0.0, 1.0);
-    // Pressed onto the board, ironed cloth keeps a little of the swell that it has when lifted.
-    vec2 drape = max(_UseNormalsIntensity, 0.4) * (textureLod(_NormalMap, aUv, 0.0).xy * 2.0 - 1.0);
-    vTone = dot(0.2 * (aUv - 0.5) + 0.5 * drape, vTowardLight) - 0.33 * (1.0 - abs(faceUp)) - 0.27 * bend - underBend;
+    // Pressed onto the board, ironed cloth keeps a soft swell, so that it lies there as fabric rather than a cut-out.
+    vec2 drape = textureLod(_NormalMap, aUv, 0.0).xy * 2.0 - 1.0;
+    vTone = dot(0.2 * (aUv - 0.5) + 1.2 * drape, vTowardLight) - 0.33 * (1.0 - abs(faceUp)) - 0.27 * bend - underBend;
     vDeepShade = textureLod(_DiffuseRampTex, vec2(0, 0.5), 0.0).rgb;
 }
 

@@ -29,20 +29,24 @@ vec3 PlaceCloth(float towardCamera) {
     return axes[1];
 }
 #else
-// How much of its crease the cloth still shows (x), and how dull it is (y). Ironing lowers a crease in proportion, but
-// while the game still counts it, it shows at least a good part of itself, and once counted flat, nothing: what is left
-// is plain to see. The game counts it flat once what is left is lower than _FlatBelow. Crumpled cloth is also duller
-// as a whole, so that a patch left shows from afar on any print; that fades in over a little more of the crease than
-// the relief does, as pressed cloth blends into unpressed cloth at a stroke's edge. The strip along the hem, which is
-// not counted, irons like the lowest counted cloth.
+// How much of its crease the cloth still shows (x), and how dull it is (y). Ironing lowers a crease in proportion, and
+// once the game counts it flat, nothing is left of it: the game counts it flat once what is left is lower than
+// _FlatBelow. Crumpled cloth is also duller as a whole, so that a patch left shows from afar on any print. Whatever is
+// still counted shows, but only fades in over a little of the crease above that threshold, wider where the mask rises
+// across the soft rim of a stroke, so that pressed cloth blends into unpressed cloth over a few pixels rather than
+// breaking off. The strip along the hem, which is not counted, irons like the lowest counted cloth.
 vec2 Crumpled(vec4 crease) {
     const float LeastShown = 0.6;
+    const float Fade = 0.1;     // Of a crease's height, anywhere.
+    const float RimFade = 0.4;  // Where the mask rises, as it does across a stroke's rim.
     float unironed = 1.0 - texture(_DrawMaskTex, vUv).r;
-    float left = unironed * max(crease.a, 1.2 * _FlatBelow);
-    float shown = mix(LeastShown, 1.0, unironed);
-    const float Quantum = 0.006; // About what one step of the mask's red takes off a crease.
-    return _UseDrapedIntensity * vec2(shown * smoothstep(_FlatBelow - Quantum, _FlatBelow, left),
-                                      smoothstep(_FlatBelow - Quantum, _FlatBelow + 0.1, left));
+    float height = max(crease.a, 1.2 * _FlatBelow);
+    float left = unironed * height - _FlatBelow;
+    // Whether the mask rises from pixel to pixel, as it does across a stroke's rim at any size of the window; a mask
+    // that is even, as in the middle of a stroke, does not.
+    float rim = smoothstep(0.001, 0.006, fwidth(unironed));
+    float fade = smoothstep(0.0, height * mix(Fade, RimFade, rim), left);
+    return _UseDrapedIntensity * vec2(mix(LeastShown, 1.0, unironed) * fade, fade * smoothstep(0.0, 0.1, left));
 }
 
 // Seams, prints and the outline all wander with the creases and straighten under the iron.
