@@ -1,4 +1,5 @@
-// Irons the shape in the brush's alpha into the mask's red.
+// Irons the shape in the brush's alpha into the mask's red, and keeps in its green the most that the brush has pressed
+// each texel, however little of that the heat let through.
 #include "Shaders/StampCommon.glsl"
 
 // What one stamp adds: a calm stroke flattens the cloth at once, and a hasty one has to come back.
@@ -11,6 +12,7 @@ void main() {
 
 #pragma fragment
 void main() {
-    float ironed = texture(_MainTex, vUv).r;
-    fragColor = vec4(clamp(Brush().a, ironed, ironed + Heat), 0, 0, 0);
+    vec2 before = texture(_MainTex, vUv).rg;
+    float pressed = Brush().a;
+    fragColor = vec4(clamp(pressed, before.r, before.r + Heat), max(pressed, before.g), 0, 0);
 }

@@ -9,7 +9,7 @@ uniform float _FlatBelow = 0.25;         // The game counts cloth flat once what
 
 uniform sampler2D _DetailMap;       // Shade / 2, trim, white, distance inside the outline.
 uniform sampler2D _DrapedHeightMap; // The creases: normal (rg), drag on the weave (b), height (a).
-uniform sampler2D _DrawMaskTex = black; // How well ironed (r).
+uniform sampler2D _DrawMaskTex = black; // How well ironed (r); the most a stroke has pressed (g).
 
 varying vec2 vUv;
 varying vec2 vTowardLight; // Along the cloth, in the directions of vUv.
@@ -38,13 +38,15 @@ vec3 PlaceCloth(float towardCamera) {
 vec2 Crumpled(vec4 crease) {
     const float LeastShown = 0.6;
     const float Fade = 0.1;     // Of a crease's height, anywhere.
-    const float RimFade = 0.4;  // Where the mask rises, as it does across a stroke's rim.
-    float unironed = 1.0 - texture(_DrawMaskTex, vUv).r;
+    const float RimFade = 0.4;  // Across a stroke's rim.
+    vec2 mask = texture(_DrawMaskTex, vUv).rg;
+    float unironed = 1.0 - mask.r;
     float height = max(crease.a, 1.2 * _FlatBelow);
     float left = unironed * height - _FlatBelow;
-    // Whether the mask rises from pixel to pixel, as it does across a stroke's rim at any size of the window; a mask
-    // that is even, as in the middle of a stroke, does not.
-    float rim = smoothstep(0.001, 0.006, fwidth(unironed));
+    // The rim is where only the sole's soft edge has pressed; the middle of a stroke, even or stepped as a hasty stroke
+    // leaves it, is where the whole sole has. Kept in the mask, the rim is as smooth as the mask at any size of the
+    // window, which the mask's change from pixel to pixel is not: that is nothing where it is even over a texel or two.
+    float rim = smoothstep(0.0, 0.03, mask.g) * (1.0 - smoothstep(0.8, 1.0, mask.g));
     float fade = smoothstep(0.0, height * mix(Fade, RimFade, rim), left);
     return _UseDrapedIntensity * vec2(mix(LeastShown, 1.0, unironed) * fade, fade * smoothstep(0.0, 0.1, left));
 }

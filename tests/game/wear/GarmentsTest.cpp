@@ -10,6 +10,7 @@
 #include "game/flow/GameTypes.h"
 #include "game/flow/Wardrobe.h"
 #include "game/ironing/Cloth.h"
+#include "game/ironing/StampTexture.h"
 #include "tests/support/display/DisplayTest.h"
 
 #include <fmt/format.h>
@@ -26,10 +27,10 @@ protected:
         RegisterAudioTypes();
         RegisterPhysicsTypes();
         RegisterGameTypes();
-        auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 2.3f / 2;
-        camera.Owner().GetTransform().SetPositionAndRotation({0, 10, 0}, FromEuler({90, 0, 0}));
+        camera = &SceneObject::Create("Camera").AddComponent<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 2.3f / 2;
+        camera->Owner().GetTransform().SetPositionAndRotation({0, 10, 0}, FromEuler({90, 0, 0}));
     }
 
     static Cloth& Spawn(WearType type) {
@@ -42,6 +43,8 @@ protected:
         Blit(Texture(Picture(mask.Width(), mask.Height(), {red, 0, 0, 0})), mask);
         return Screenshot(fmt::format("{}", red));
     }
+
+    Camera* camera = nullptr;
 };
 
 int Brightness(Texel texel) {
@@ -150,6 +153,43 @@ TEST_F(GarmentsTest, ClothLooksFlatWhereTheGameCountsItFlatAndShowsEveryCreaseIt
         EXPECT_LT(misleading, (flatPatches + creasedPatches) / 50)
             << flatPatches << " flat and " << creasedPatches << " creased";
         cloth.Owner().DestroyNow();
+    }
+}
+
+/// Neighbouring pixels that differ by far, as they do across a seam, or around a speck.
+int BreaksIn(const Picture& shot) {
+    int breaks = 0;
+    for (int y = 1; y < shot.height; ++y) {
+        for (int x = 1; x < shot.width; ++x) {
+            const int here = Brightness(shot.At(x, y));
+            breaks += std::abs(here - Brightness(shot.At(x - 1, y))) > 24;
+            breaks += std::abs(here - Brightness(shot.At(x, y - 1))) > 24;
+        }
+    }
+    return breaks;
+}
+
+TEST_F(GarmentsTest, ClothBlendsSmoothlyAcrossAStrokesRimWhereAMaskTexelSpansSeveralPixels) {
+    camera->orthographicSize /= 4;
+    Cloth& cloth = Spawn(WearType::TShirt);
+    cloth.ShowFlatBelow(DataHub::Instance().WearData().OriginalHeightmapThreshold());
+    // Crumpled or ironed, the garment is as sharp as its seams and edges.
+    const int seams = std::max(BreaksIn(Screenshot("crumpled")), BreaksIn(IronedTo(cloth, 255)));
+
+    Material sole(Resources::Require<Shader>("Shaders/Brush"));
+    sole.SetTexture(BrushId, Resources::Require<Texture>("Textures/Brushes/Sole"));
+    sole.SetFloat(BrushSizeId, 0.5f);
+    // From calm to so hasty that the stroke's rim is even in places, some straight and some turning.
+    for (const auto& [spacing, turn] : {std::pair(0.003f, 0.0f), {0.07f, 0.0f}, {0.1f, 0.0f}, {0.01f, 2.0f}}) {
+        IronedTo(cloth, 0);
+        float heading = 90;
+        for (float x = 0.2f; x < 0.8f; x += spacing) {
+            sole.SetFloat(BrushRotationId, heading += turn);
+            sole.SetVector(BrushPositionId, {x, 0.44f, 0, 0});
+            cloth.MaskTexture()->Stamp(sole);
+        }
+        EXPECT_LT(BreaksIn(Screenshot(fmt::format("{}-{}", spacing, turn))), seams * 6 / 5)
+            << "every " << spacing << ", turning by " << turn;
     }
 }
 
