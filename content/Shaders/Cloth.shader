@@ -32,7 +32,7 @@ void main() {
     vec2 crumpledAndDull = Crumpled(crease);
     float crumpled = crumpledAndDull.x;
     vec2 weave = Weave(crease, crumpled);
-    vec4 details = texture(_DetailMap, weave);
+    vec4 details = texture(_DetailMap, DetailUv(weave, !gl_FrontFacing));
 
     vec3 color = _Color.rgb;
     vec2 tilt = crease.rg * 2.0 - 1.0;

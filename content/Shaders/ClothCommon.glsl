@@ -7,7 +7,7 @@ uniform float _FlashImpact = 0.0;
 uniform float _UseDrapedIntensity = 1.0; // Shows the creases that have not been ironed yet.
 uniform float _FlatBelow = 0.25;         // The game counts cloth flat once what is left of its crease is lower.
 
-uniform sampler2D _DetailMap;       // Shade / 2, trim, white, distance inside the outline.
+uniform sampler2D _DetailMap;       // Shade / 2, trim, white, distance inside the outline; see DetailUv.
 uniform sampler2D _DrapedHeightMap; // The creases: normal (rg), drag on the weave (b), height (a).
 uniform sampler2D _DrawMaskTex = black; // How well ironed (r); the most a stroke has pressed (g).
 
@@ -54,6 +54,14 @@ vec2 Crumpled(vec4 crease) {
 // Seams, prints and the outline all wander with the creases and straighten under the iron.
 vec2 Weave(vec4 crease, float crumpled) {
     return vUv + vec2(0.011, -0.015) * ((crease.b - 0.5) * crumpled);
+}
+
+// Where a point of the cloth lies in _DetailMap. The front fills the top 768 x 768 texels, and the back, which a flap
+// shows once it has turned over, is 376 texels across: its upper half lies under the front on the left, its lower half
+// on the right. Both read on past the split, so that filtering never sees the seam between them.
+vec2 DetailUv(vec2 uv, bool back) {
+    vec2 corner = back ? (uv.y < 0.5 ? vec2(388, 2) : vec2(4, -186)) : vec2(0, 192);
+    return (corner + (back ? 376.0 : 768.0) * uv) / vec2(768, 960);
 }
 
 // In hundredths of the map; negative on the cloth.

@@ -24,7 +24,7 @@ void main() {
 void main() {
     vec4 crease = texture(_DrapedHeightMap, vUv);
     vec2 weave = Weave(crease, Crumpled(crease).x);
-    vec4 details = texture(_DetailMap, weave);
+    vec4 details = texture(_DetailMap, DetailUv(weave, false));
     float outside = OutlineDistance(details);
     float pixel = min(70.0 * (length(dFdx(vUv)) + length(dFdy(vUv))), 1.0);
     float cover = vIsCloth * clamp(0.5 - (outside - 0.15) / pixel, 0.0, 1.0);

@@ -14,11 +14,14 @@
 #include "tests/support/display/DisplayTest.h"
 
 #include <fmt/format.h>
+#include <glm/gtx/component_wise.hpp>
 
 namespace brisklane::game {
 namespace {
 
 constexpr int MapSize = 512;
+/// Half the side of the board's square that the camera shows, which is the garment's.
+constexpr float HalfView = 2.3f / 2;
 
 /// Looks straight down, so that a pixel of the screen is a texel of the garment's maps.
 class GarmentsTest : public tests::DisplayTest {
@@ -29,12 +32,21 @@ protected:
         RegisterGameTypes();
         camera = &SceneObject::Create("Camera").AddComponent<Camera>();
         camera->orthographic = true;
-        camera->orthographicSize = 2.3f / 2;
+        camera->orthographicSize = HalfView;
         camera->Owner().GetTransform().SetPositionAndRotation({0, 10, 0}, FromEuler({90, 0, 0}));
     }
 
     static Cloth& Spawn(WearType type) {
         return Instantiate(Resources::RequireTemplate(Paths::Wear::Get(type))).RequireComponent<Cloth>();
+    }
+
+    /// Takes every step of the garment's folding, each to its end.
+    void FoldUp(Cloth& cloth) {
+        for (int step = 1; !cloth.ClothAnimator().IsLastState(); ++step) {
+            bool ended = false;
+            cloth.ClothAnimator().SwitchToNextState(step, [&] { ended = true; });
+            ASSERT_TRUE(StepUntil([&] { return ended; }, 1)) << "step " << step;
+        }
     }
 
     /// The cloth with every texel of its mask at that red.
@@ -51,21 +63,44 @@ int Brightness(Texel texel) {
     return texel.r + texel.g + texel.b;
 }
 
-/// The heights, in order, at which an upright line passes through the first part of a mesh.
-std::vector<float> LayersAt(const MeshData& mesh, Vector2 point) {
-    const auto cross = [](Vector3 a, Vector3 b) { return a.x * b.z - a.z * b.x; };
-    std::vector<float> heights;
+/// Calls `visit(corners, shares)` for each triangle of the first part of a mesh that holds `point` where `place` puts
+/// its vertices, with the point's share of each corner.
+template <class Place, class Visit>
+void ForEachTriangleAround(const MeshData& mesh, Vector2 point, Place place, Visit visit) {
+    const auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
     for (int first = 0; first < mesh.parts.at(0).indexCount; first += 3) {
-        const auto corner = [&](int i) {
-            return mesh.positions[mesh.indices[first + i]] - Vector3(point.x, 0, point.y);
-        };
-        const Vector3 a = corner(0), b = corner(1), c = corner(2);
+        const std::array corners{mesh.indices[first], mesh.indices[first + 1], mesh.indices[first + 2]};
+        const Vector2 a = place(corners[0]) - point, b = place(corners[1]) - point, c = place(corners[2]) - point;
         const Vector3 shares = Vector3(cross(b, c), cross(c, a), cross(a, b)) / cross(b - a, c - a);
         if (shares.x > 0 && shares.y > 0 && shares.z > 0)
-            heights.push_back(glm::dot(shares, {a.y, b.y, c.y}));
+            visit(corners, shares);
     }
+}
+
+/// The heights, in order, at which an upright line passes through the first part of a mesh.
+std::vector<float> LayersAt(const MeshData& mesh, Vector2 point) {
+    std::vector<float> heights;
+    ForEachTriangleAround(
+        mesh, point, [&](std::uint32_t i) { return Vector2(mesh.positions[i].x, mesh.positions[i].z); },
+        [&](const auto& corners, Vector3 shares) {
+            heights.push_back(glm::dot(
+                shares, {mesh.positions[corners[0]].y, mesh.positions[corners[1]].y, mesh.positions[corners[2]].y}));
+        });
     std::ranges::sort(heights);
     return heights;
+}
+
+/// Where a point of the drawing (x from -50 to 50, y from 0 at the top) lies in a mesh of the garment.
+Vector3 PlaceOf(const MeshData& mesh, Vector2 drawn) {
+    std::optional<Vector3> place;
+    ForEachTriangleAround(
+        mesh, {(drawn.x + 50) / 100, 1 - drawn.y / 100}, [&](std::uint32_t i) { return mesh.uvs[i]; },
+        [&](const auto& corners, Vector3 shares) {
+            place = shares.x * mesh.positions[corners[0]] + shares.y * mesh.positions[corners[1]] +
+                    shares.z * mesh.positions[corners[2]];
+        });
+    EXPECT_TRUE(place) << "the garment has no point " << drawn.x << ", " << drawn.y;
+    return place.value_or(Vector3(0));
 }
 
 TEST_F(GarmentsTest, EveryCountedWrinkleIsOnTheClothAndAnyPatchOfThemShows) {
@@ -197,11 +232,7 @@ TEST_F(GarmentsTest, EveryGarmentFoldsStepByStepIntoASmallStackOfSeparateLayers)
     for (const WearType type : WearTypeExtension::All()) {
         SCOPED_TRACE(Paths::Wear::Get(type));
         Cloth& cloth = Spawn(type);
-        for (int step = 1; !cloth.ClothAnimator().IsLastState(); ++step) {
-            bool ended = false;
-            cloth.ClothAnimator().SwitchToNextState(step, [&] { ended = true; });
-            ASSERT_TRUE(StepUntil([&] { return ended; }, 1)) << "step " << step;
-        }
+        ASSERT_NO_FATAL_FAILURE(FoldUp(cloth));
 
         const Picture picture = Screenshot();
         const int halfSlot = MapSize * 11 / 46;
@@ -221,6 +252,50 @@ TEST_F(GarmentsTest, EveryGarmentFoldsStepByStepIntoASmallStackOfSeparateLayers)
             for (size_t i = 1; i < layers.size(); ++i)
                 EXPECT_GT(layers[i] - layers[i - 1], 0.003f) << "at " << point.x << ", " << point.y;
         }
+        cloth.Owner().DestroyNow();
+    }
+}
+
+TEST_F(GarmentsTest, AFlapTurnedOverShowsTheBackOfItsClothAndNoneOfTheFrontsDetails) {
+    struct Case {
+        WearType type;
+        Vector2 detail; ///< A point of the drawing on a pocket, a print or a button of a flap that ends on top.
+        Vector2 plain;  ///< One of plain cloth on the same flap.
+    };
+    const Case cases[] = {
+        {WearType::Top, {0.4f, 60}, {-10, 80}},        // The heart.
+        {WearType::Hoodie, {13.97f, 69.7f}, {-6, 68}}, // The trim of the pocket.
+        {WearType::Shirt, {0.4f, 63}, {-10, 60}},      // A button.
+    };
+    for (const auto& [type, detail, plain] : cases) {
+        SCOPED_TRACE(Paths::Wear::Get(type));
+        Cloth& cloth = Spawn(type);
+        ASSERT_NO_FATAL_FAILURE(FoldUp(cloth));
+        const Picture shot = IronedTo(cloth, 255);
+        auto& renderer = *cloth.Owner().GetComponentInChildren<SkinnedMeshRenderer>();
+        Mesh stack;
+        renderer.BakeMesh(stack);
+
+        // The mean colour of the pixels around a point of the drawing, which must lie on the top layer of the stack.
+        const auto colorAt = [&](Vector2 drawn) {
+            const Vector3 place = PlaceOf(stack.Data(), drawn);
+            const std::vector<float> layers = LayersAt(stack.Data(), {place.x, place.z});
+            EXPECT_TRUE(!layers.empty() && layers.back() - place.y < 0.001f) << drawn.x << ", " << drawn.y;
+            const Vector4 onBoard = renderer.GetTransform().LocalToWorld() * Vector4(place, 1);
+            const glm::ivec2 pixel = (Vector2(onBoard.x, onBoard.z) / HalfView + 1.0f) * (MapSize / 2.0f);
+            Vector3 sum(0);
+            for (int i = 0; i < 9; ++i) {
+                const Texel texel = shot.At(pixel.x + i % 3 - 1, pixel.y + i / 3 - 1);
+                sum += Vector3(texel.r, texel.g, texel.b);
+            }
+            return sum / 9.0f;
+        };
+        const Vector3 onDetail = colorAt(detail);
+        const Vector3 onPlain = colorAt(plain);
+        // The light varies a little over the stack; a detail's white or trim stands out far more.
+        EXPECT_LT(glm::compMax(glm::abs(onDetail - onPlain)), 30)
+            << fmt::format("rgb {:.0f} against {:.0f}", fmt::join(&onDetail.x, &onDetail.x + 3, " "),
+                           fmt::join(&onPlain.x, &onPlain.x + 3, " "));
         cloth.Owner().DestroyNow();
     }
 }

@@ -10,6 +10,8 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr int DetailMapSize = 768;
+/// Under half of the front's, so that the details texture holds both with room between their pieces.
+constexpr int BackMapSize = 376;
 /// Also the size of the ironing mask.
 constexpr int WrinkleMapSize = 512;
 /// The strip along the canvas's border that is kept for the shadow. The iron reaches all the rest.
@@ -38,10 +40,13 @@ GarmentPart ReadPart(const Recipe& recipe) {
     if (kind == Kinds.end())
         recipe.Fail(fmt::format("needs one of {}", fmt::join(Kinds, ", ")));
 
+    using enum GarmentPart::Kind;
     GarmentPart part{.kind = static_cast<GarmentPart::Kind>(kind - Kinds.begin()),
                      .path = ReadPath(recipe[*kind], recipe),
                      .stitched = recipe.Get("stitched", false),
                      .fluffy = recipe.Get("fluffy", false)};
+    // The other parts are taken for the front's alone unless the recipe says otherwise.
+    part.goesRound = part.kind == Panel || part.kind == Seam || part.kind == Pleat || recipe.Get("goesRound", false);
     if (const auto paint = recipe.Find("paint"))
         part.paint = static_cast<GarmentPart::Paint>(paint->OneOf(Paints));
     if (part.kind == GarmentPart::Kind::Buttons || recipe.Find("width"))
@@ -57,7 +62,8 @@ Fabric ReadFabric(const Recipe& recipe) {
     return field ? static_cast<Fabric>(field->OneOf(Names)) : Fabric::Cotton;
 }
 
-Canvas<ClothTexel> ReadCloth(const Recipe& field, Fabric fabric) {
+/// The front and the back.
+std::pair<Canvas<ClothTexel>, Canvas<ClothTexel>> ReadCloth(const Recipe& field, Fabric fabric) {
     std::vector<GarmentPart> parts;
     for (const Recipe& part : field.Items())
         parts.push_back(ReadPart(part));
@@ -71,7 +77,7 @@ Canvas<ClothTexel> ReadCloth(const Recipe& field, Fabric fabric) {
         field.Fail(
             fmt::format("the cloth spans ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) but must stay {} inside the canvas",
                         min.x, min.y, max.x, max.y, Border));
-    return cloth;
+    return {std::move(cloth), SewBack(parts, fabric, BackMapSize)};
 }
 
 Canvas<WrinkleTexel> ReadWrinkles(const Recipe& recipe, const Canvas<ClothTexel>& cloth) {
@@ -122,9 +128,9 @@ void ReadFolding(const Recipe& field, Garment& garment) {
 
 Garment MakeGarment(const Recipe& recipe) {
     const Fabric fabric = ReadFabric(recipe);
-    Canvas<ClothTexel> cloth = ReadCloth(recipe["parts"], fabric);
+    auto [cloth, back] = ReadCloth(recipe["parts"], fabric);
     Canvas<WrinkleTexel> wrinkles = ReadWrinkles(recipe["wrinkles"], cloth);
-    Garment garment{fabric, std::move(cloth), std::move(wrinkles)};
+    Garment garment{fabric, std::move(cloth), std::move(back), std::move(wrinkles)};
     ReadFolding(recipe["folding"], garment);
     return garment;
 }

@@ -16,6 +16,7 @@ struct FoldingStep {
 struct Garment {
     Fabric fabric;
     Canvas<ClothTexel> cloth;
+    Canvas<ClothTexel> back; ///< What a flap shows once it has turned over, at under half the size.
     Canvas<WrinkleTexel> wrinkles;
     FoldingRig rig;
     std::vector<FoldingStep> steps;

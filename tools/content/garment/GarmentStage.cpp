@@ -10,12 +10,14 @@ constexpr int IconSize = 128;
 /// From the canvas's directions to a texture's, whose v runs up.
 constexpr glm::vec2 ToUv{1, -1};
 
+glm::u8vec4 ToBytes(glm::vec4 value) {
+    return glm::round(glm::clamp(value, 0.0f, 1.0f) * 255.0f);
+}
+
 template <class T, class Pack>
 std::string EncodeMap(const Canvas<T>& canvas, Pack pack) {
     Picture picture(canvas.Size(), canvas.Size());
-    canvas.ForEach([&](int x, int y) {
-        picture.At(x, y) = glm::round(glm::clamp(glm::vec4(pack(canvas.At(x, y))), 0.0f, 1.0f) * 255.0f);
-    });
+    canvas.ForEach([&](int x, int y) { picture.At(x, y) = ToBytes(glm::vec4(pack(canvas.At(x, y)))); });
     return EncodePng(picture);
 }
 
@@ -23,6 +25,26 @@ std::string EncodeMap(const Canvas<T>& canvas, Pack pack) {
 
 glm::vec4 PackDetails(const ClothTexel& texel) {
     return {texel.shade / 2, texel.trim, texel.white, 0.5f - 0.5f * texel.edge / EdgeReach};
+}
+
+/// The front on top, and under it the back's upper half on the left and its lower half on the right, so that the
+/// texture grows by a quarter rather than by half. Each piece is centred in its quarter of that strip and runs on past
+/// its edges with what lies beyond them, so that filtering at the split of the back reads on across it.
+/// ClothCommon.glsl finds the pieces there.
+std::string EncodeDetails(const Canvas<ClothTexel>& front, const Canvas<ClothTexel>& back) {
+    const int size = front.Size();
+    const int half = back.Size() / 2;
+    const glm::ivec2 cell{size / 2, size / 4};
+    const glm::ivec2 gutter = (cell - glm::ivec2(back.Size(), half)) / 2;
+    Picture picture(size, size + cell.y);
+    front.ForEach([&](int x, int y) { picture.At(x, y) = ToBytes(PackDetails(front.At(x, y))); });
+    for (int piece = 0; piece < 2; ++piece) {
+        for (int y = 0; y < cell.y; ++y)
+            for (int x = 0; x < cell.x; ++x)
+                picture.At(piece * cell.x + x, size + y) =
+                    ToBytes(PackDetails(back.Clamped(x - gutter.x, piece * half + y - gutter.y)));
+    }
+    return EncodePng(picture);
 }
 
 glm::vec3 PackedNormal(glm::vec2 slope) {
@@ -41,7 +63,7 @@ glm::vec4 PackDrape(const WrinkleTexel& texel) {
 
 void BuildGarment(Job& job) {
     const Garment garment = MakeGarment(job.SourceRecipe());
-    job.Write("_Details.png", EncodeMap(garment.cloth, PackDetails));
+    job.Write("_Details.png", EncodeDetails(garment.cloth, garment.back));
     job.Write("_Normals.png", EncodeMap(garment.wrinkles, PackDrape));
     job.Write("_Heights.png", EncodeMap(garment.wrinkles, PackCreases));
     job.Write("_Icon.png",

@@ -184,6 +184,26 @@ Canvas<ClothTexel> Sew(std::span<const GarmentPart> parts, Fabric fabric, int si
     return std::move(tailor).Finish(fabric);
 }
 
+Canvas<ClothTexel> SewBack(std::span<const GarmentPart> parts, Fabric fabric, int size) {
+    std::vector<GarmentPart> round;
+    std::ranges::copy_if(parts, std::back_inserter(round), &GarmentPart::goesRound);
+    const Canvas<ClothTexel> fine = Sew(round, fabric, 2 * size);
+    Canvas<ClothTexel> back(size);
+    back.ForEach([&](int x, int y) {
+        ClothTexel& texel = back.At(x, y);
+        texel = {.shade = 0, .edge = 0};
+        for (int corner = 0; corner < 4; ++corner) {
+            const ClothTexel& part = fine.At(2 * x + corner % 2, 2 * y + corner / 2);
+            texel.shade += part.shade / 4;
+            texel.trim += part.trim / 4;
+            texel.white += part.white / 4;
+            texel.ink += part.ink / 4;
+            texel.edge += part.edge / 4;
+        }
+    });
+    return back;
+}
+
 std::pair<glm::vec2, glm::vec2> ClothBounds(const Canvas<ClothTexel>& cloth) {
     glm::vec2 min = CanvasCorner + CanvasSize;
     glm::vec2 max = CanvasCorner;

@@ -27,6 +27,7 @@ struct GarmentPart {
     float width = 0;           ///< Above 0 the part is the path's stroke, not its inside.
     bool stitched = false;     ///< Top-stitched along its edge.
     bool fluffy = false;       ///< Fur.
+    bool goesRound = false;    ///< Shows on the back as well, as panels, seams, pleats, hems and cuffs do.
     std::optional<float> ribs; ///< Knitted ribs, at this many degrees from upright.
 };
 
@@ -46,6 +47,10 @@ struct ClothTexel {
 inline constexpr float EdgeReach = 4;
 
 [[nodiscard]] Canvas<ClothTexel> Sew(std::span<const GarmentPart> parts, Fabric fabric, int size);
+
+/// The other face of the cloth, which a flap shows once it turns over: only the parts that go round, so no pocket,
+/// print or button, sewn at twice `size` and averaged down so that its threads do not alias.
+[[nodiscard]] Canvas<ClothTexel> SewBack(std::span<const GarmentPart> parts, Fabric fabric, int size);
 
 /// The opacity of a pictogram of the garment that fills its square.
 [[nodiscard]] Canvas<float> DrawIcon(const Canvas<ClothTexel>& cloth, int size);

@@ -77,5 +77,27 @@ TEST(GarmentContent, CountedWrinklesLieOnTheClothAndCatchTheLight) {
     EXPECT_GT(counted, onCloth / 3);
 }
 
+TEST(GarmentContent, TheBackHasThePartsThatGoRoundAndNoneOfTheFrontsAlone) {
+    std::string recipe(Vest);
+    const std::string band = R"(}, {"print": "M-20 62 H20", "width": 2, "paint": "trim", "goesRound": true}],)";
+    recipe.replace(recipe.find("}],"), 3, band);
+    const Garment garment = MakeGarment(Recipe::Parse(recipe));
+    struct Case {
+        glm::vec2 point;
+        float trim, white; ///< On the back.
+    };
+    // Buttons, a band, plain cloth, and the outline, which the back shares.
+    for (const auto& [point, trim, white] :
+         {Case{{0, 50}, 0, 0}, Case{{8, 62}, 1, 0}, Case{{8, 40}, 0, 0}, Case{{19.5f, 45}, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        const ClothTexel& back = garment.back.Sample(point);
+        EXPECT_NEAR(back.trim, trim, 0.05f);
+        EXPECT_NEAR(back.white, white, 0.05f);
+        EXPECT_NEAR(back.edge, garment.cloth.Sample(point).edge, 0.3f);
+        EXPECT_NEAR(back.shade, garment.cloth.Sample({8, 40}).shade, 0.15f);
+    }
+    EXPECT_GT(garment.cloth.Sample({0, 50}).white, 0.9f);
+}
+
 } // namespace
 } // namespace brisklane::tools
