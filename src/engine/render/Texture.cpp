@@ -35,6 +35,44 @@ Picture DecodeFile(const std::filesystem::path& file) {
     return Picture::Decode(*bytes);
 }
 
+size_t BytesPerTexelOf(TextureFormat format) {
+    switch (format) {
+    case TextureFormat::Red: return 1;
+    case TextureFormat::Rg: return 2;
+    case TextureFormat::Rgba: break;
+    }
+    return 4;
+}
+
+/// Its first channels, as many as the format keeps.
+std::vector<std::uint8_t> BytesOf(const Picture& picture, TextureFormat format) {
+    if (format == TextureFormat::Rgba)
+        return BytesOf(picture);
+    const size_t channels = BytesPerTexelOf(format);
+    std::vector<std::uint8_t> bytes(picture.texels.size() * channels);
+    for (size_t texel = 0; texel < picture.texels.size(); ++texel)
+        std::memcpy(&bytes[texel * channels], &picture.texels[texel], channels);
+    return bytes;
+}
+
+std::vector<std::uint8_t> DecodeFile(const std::filesystem::path& file, TextureFormat format) {
+    return BytesOf(DecodeFile(file), format);
+}
+
+struct GlFormat {
+    GLenum sized;
+    GLenum unsized;
+};
+
+GlFormat GlFormatOf(TextureFormat format) {
+    switch (format) {
+    case TextureFormat::Red: return {GL_R8, GL_RED};
+    case TextureFormat::Rg: return {GL_RG8, GL_RG};
+    case TextureFormat::Rgba: break;
+    }
+    return {GL_RGBA8, GL_RGBA};
+}
+
 /// Nothing for any other file, or for one that is cut short.
 std::optional<Vector2Int> SizeOfWholePng(std::string_view bytes) {
     constexpr size_t WidthOffset = 16, HeightOffset = 20;
@@ -72,7 +110,8 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 void TextureSampling::Describe(TypeBuilder<TextureSampling>& type) {
     type.Field("wrap", &TextureSampling::wrap)
         .Field("filter", &TextureSampling::filter)
-        .Field("mipmaps", &TextureSampling::mipmaps);
+        .Field("mipmaps", &TextureSampling::mipmaps)
+        .Field("format", &TextureSampling::format);
 }
 
 Texture::Texture(int width, int height, TextureFormat format, TextureSampling sampling)
@@ -102,8 +141,15 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
 std::shared_ptr<Asset> Texture::Load(const std::filesystem::path& file) {
     // Data assets name far more pictures than one level shows, so decoding waits for the first use where it can.
     const auto size = SizeOfWholePng(ReadFile(file).value_or(""));
-    auto texture = size ? std::make_shared<Texture>(size->x, size->y, TextureFormat::Rgba, ReadSampling(file))
-                        : std::make_shared<Texture>(DecodeFile(file), ReadSampling(file));
+    const TextureSampling sampling = ReadSampling(file);
+    if (size) {
+        auto texture = std::make_shared<Texture>(size->x, size->y, sampling.format, sampling);
+        texture->file = file;
+        return texture;
+    }
+    const Picture picture = DecodeFile(file);
+    auto texture = std::make_shared<Texture>(picture.width, picture.height, sampling.format, sampling);
+    texture->bytes = BytesOf(picture, sampling.format);
     texture->file = file;
     return texture;
 }
@@ -115,19 +161,24 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 Picture Texture::ToPicture() const {
     if (format != TextureFormat::Rgba)
         throw InvalidOperationError("Only an RGBA texture is a picture.");
-    if (bytes.empty() && !file.empty())
-        return IsSent() ? ReadBack() : Decoded();
+    if (bytes.empty() && !file.empty() && IsSent())
+        return ReadBack();
     Picture picture(width, height);
-    std::ranges::copy(bytes, reinterpret_cast<std::uint8_t*>(picture.texels.data()));
+    std::ranges::copy(bytes.empty() && !file.empty() ? Decoded() : bytes,
+                      reinterpret_cast<std::uint8_t*>(picture.texels.data()));
+
     return picture;
 }
 
 void Texture::Prefetch(std::span<const Texture* const> textures) {
-    const auto jobs = std::make_shared<std::deque<std::packaged_task<Picture()>>>();
+    const auto jobs = std::make_shared<std::deque<std::packaged_task<std::vector<std::uint8_t>()>>>();
     auto& prefetched = Global<PrefetchedTextures>().textures;
     for (const Texture* texture : textures)
         if (texture->bytes.empty() && !texture->file.empty() && !texture->prefetched.valid() && !texture->IsSent()) {
-            texture->prefetched = jobs->emplace_back([file = texture->file] { return DecodeFile(file); }).get_future();
+            texture->prefetched = jobs->emplace_back([file = texture->file, format = texture->format] {
+                                          return DecodeFile(file, format);
+                                      })
+                                      .get_future();
             prefetched.push_back(texture->weak_from_this());
         }
     if (!jobs->empty())
@@ -172,8 +223,18 @@ bool Texture::IsPrefetched() const {
     return prefetched.valid() && prefetched.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-Picture Texture::Decoded() const {
-    return prefetched.valid() ? prefetched.get() : DecodeFile(file);
+std::vector<std::uint8_t> Texture::Decoded() const {
+    return prefetched.valid() ? OfItsSize(prefetched.get()) : OfItsSize(DecodeFile(file, format));
+}
+
+const std::vector<std::uint8_t>& Texture::OfItsSize(const std::vector<std::uint8_t>& texels) const {
+    if (texels.size() != Bounds().Area() * BytesPerTexel())
+        throw ContentError(file.string() + ": its size has changed since it was loaded");
+    return texels;
+}
+
+size_t Texture::BytesPerTexel() const {
+    return BytesPerTexelOf(format);
 }
 
 void Texture::Write(const PixelRect& area, std::span<const std::uint8_t> rows) {
@@ -227,21 +288,18 @@ void Texture::Bind() const {
     const auto send = [this](const void* texels) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, unsent.x, unsent.y, unsent.width, unsent.height,
-                        format == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                        static_cast<const std::uint8_t*>(texels) + OffsetOf(unsent.x, unsent.y));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, unsent.x, unsent.y, unsent.width, unsent.height, GlFormatOf(format).unsized,
+                        GL_UNSIGNED_BYTE, static_cast<const std::uint8_t*>(texels) + OffsetOf(unsent.x, unsent.y));
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    };
-    const auto sendPicture = [&](const Picture& picture) {
-        if (picture.width != width || picture.height != height)
-            throw ContentError(file.string() + ": its size has changed since it was loaded");
-        send(picture.texels.data());
     };
     const bool isBacked = bytes.empty() || !file.empty();
     if (bytes.empty() && file.empty() && unsent == Bounds() && !sampling.mipmaps) {
         ClearOnDevice();
     } else if (bytes.empty() && !file.empty()) {
-        prefetched.valid() ? sendPicture(prefetched.get()) : sendPicture(DecodeFile(file));
+        if (prefetched.valid())
+            send(OfItsSize(prefetched.get()).data());
+        else
+            send(OfItsSize(DecodeFile(file, format)).data());
     } else {
         RestoreBytes();
         send(bytes.data());
@@ -258,7 +316,7 @@ void Texture::Allocate() const {
     gpu = GpuObject(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, gpu.Name());
     const int levels = sampling.mipmaps ? static_cast<int>(std::log2(std::max(width, height))) + 1 : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GlFormatOf(format).sized, width, height);
 
     const GLint filter = sampling.filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = sampling.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -294,7 +352,7 @@ void Texture::ClearOnDevice() const {
 
 void Texture::RestoreBytes() const {
     if (bytes.empty() && !file.empty())
-        bytes = BytesOf(Decoded());
+        bytes = Decoded();
     bytes.resize(Bounds().Area() * BytesPerTexel());
 }
 

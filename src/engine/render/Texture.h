@@ -9,8 +9,8 @@
 
 namespace brisklane::engine {
 
-/// `Red` has one byte a texel, which a shader reads as `.r`.
-enum class TextureFormat { Rgba, Red };
+/// `Red` has one byte a texel, which a shader reads as `.r`; `Rg` two, read as `.rg`.
+enum class TextureFormat { Rgba, Red, Rg };
 enum class TextureWrap { Clamp, Repeat };
 enum class TextureFilter { Linear, Nearest };
 
@@ -18,6 +18,8 @@ struct TextureSampling {
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Linear;
     bool mipmaps = false;
+    /// Of a picture from a file: `Red` and `Rg` keep only its first channels on the device.
+    TextureFormat format = TextureFormat::Rgba;
 
     static void Describe(TypeBuilder<TextureSampling>& type);
 };
@@ -38,6 +40,7 @@ public:
     [[nodiscard]] int Height() const { return height; }
     [[nodiscard]] Vector2 Size() const { return {width, height}; }
     [[nodiscard]] PixelRect Bounds() const { return {0, 0, width, height}; }
+    [[nodiscard]] TextureFormat Format() const { return format; }
 
     /// A copy of an `Rgba` texture's texels. One that came from a file keeps none in memory: once sent to the device it
     /// reads them back from there, which is far quicker than decoding the file again.
@@ -79,13 +82,16 @@ protected:
 
 private:
     static std::shared_ptr<Asset> Load(const std::filesystem::path& file);
-    [[nodiscard]] size_t BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
+    [[nodiscard]] size_t BytesPerTexel() const;
     [[nodiscard]] size_t OffsetOf(int x, int y) const { return (static_cast<size_t>(y) * width + x) * BytesPerTexel(); }
     void Allocate() const;
     /// Zeros are cheaper to clear on the device than to send.
     void ClearOnDevice() const;
     void RestoreBytes() const;
-    [[nodiscard]] Picture Decoded() const;
+    /// The file's texels in the texture's format.
+    [[nodiscard]] std::vector<std::uint8_t> Decoded() const;
+    /// Raises `ContentError` unless they are as many as the texture has, as a file changed since it was loaded has not.
+    const std::vector<std::uint8_t>& OfItsSize(const std::vector<std::uint8_t>& texels) const;
     [[nodiscard]] Picture ReadBack() const;
 
     int width;
@@ -95,7 +101,7 @@ private:
     std::filesystem::path file;
     /// Empty while the file, or all zeros, can stand in for them.
     mutable std::vector<std::uint8_t> bytes;
-    mutable std::shared_future<Picture> prefetched;
+    mutable std::shared_future<std::vector<std::uint8_t>> prefetched;
     mutable PixelRect unsent;
     mutable GpuObject gpu;
     std::atomic<unsigned> externalName = 0;

@@ -69,6 +69,22 @@ TEST_F(TextureTest, AFileBesideAPictureSetsItsSampling) {
     EXPECT_THAT(target.ToPicture().At(0, 5), IsNear(Red));
 }
 
+TEST_F(TextureTest, AFileBesideAPictureCanKeepOnlyItsFirstChannelsOnTheDevice) {
+    WriteContent("Art/Drape.png", Picture(2, 2, Texel{200, 100, 50, 25}).EncodePng());
+    WriteContent("Art/Drape.texture.json", R"({"format": "Rg"})");
+    const auto drape = Resources::Require<Texture>("Art/Drape");
+    EXPECT_EQ(drape->Format(), TextureFormat::Rg);
+    for (const bool isPrefetched : {false, true}) {
+        if (isPrefetched) {
+            Resources::UnloadAll();
+            Texture::Prefetch(std::array{Resources::Require<Texture>("Art/Drape").get()});
+        }
+        RenderTexture target(2, 2);
+        Blit(*Resources::Require<Texture>("Art/Drape"), target);
+        EXPECT_EQ(target.ToPicture().At(1, 1), (Texel{200, 100, 0, 255})) << isPrefetched;
+    }
+}
+
 TEST_F(TextureTest, ABlitTouchesOnlyItsAreaAndKeepsTheMapping) {
     WriteContent("Raise.shader", R"(
         uniform sampler2D _MainTex;

@@ -65,6 +65,8 @@ void BuildGarment(Job& job) {
     const Garment garment = MakeGarment(job.SourceRecipe());
     job.Write("_Details.png", EncodeDetails(garment.cloth, garment.back));
     job.Write("_Normals.png", EncodeMap(garment.wrinkles, PackDrape));
+    // Shaders/Cloth reads only the slope of the drape, so the device keeps no more of it.
+    job.Write("_Normals.texture.json", R"({"format": "Rg"})");
     job.Write("_Heights.png", EncodeMap(garment.wrinkles, PackCreases));
     job.Write("_Icon.png",
               EncodeMap(DrawIcon(garment.cloth, IconSize), [](float alpha) { return glm::vec4(1, 1, 1, alpha); }));
