@@ -57,8 +57,13 @@ std::shared_ptr<RenderTexture> RenderTexture::Cleared(int width, int height) {
 
 bool RenderTexture::Reserve(int width, int height, int count) {
     auto& textures = Global<ClearedPool>().textures;
-    if (std::ranges::count_if(textures, [&](const auto& texture) { return IsFreeOfSize(texture, width, height); }) >=
-        count)
+    const auto isFree = [&](const auto& texture) { return IsFreeOfSize(texture, width, height); };
+    const auto free = std::ranges::count_if(textures, isFree);
+    if (free > count) {
+        textures.erase(std::ranges::find_if(textures, isFree));
+        return true;
+    }
+    if (free == count)
         return false;
     textures.emplace_back(std::make_shared<RenderTexture>(width, height))->Send();
     return true;

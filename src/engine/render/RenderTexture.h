@@ -18,8 +18,9 @@ public:
     /// One of another pool, all zeros again, for textures that objects keep for their life. Dropping the pointer gives
     /// it back, so that the next object of that size costs no allocation.
     static std::shared_ptr<RenderTexture> Cleared(int width, int height);
-    /// Makes one more texture of the size for `Cleared`, on the device, unless `count` are free already. Says whether
-    /// it made one; a caller that spreads the work over frames makes one a frame.
+    /// Makes one more texture of the size for `Cleared`, on the device, while fewer than `count` are free, and lets one
+    /// go while more are, so that the pool holds no more than its users need. Says whether it did either; a caller that
+    /// spreads the work over frames does one a frame.
     static bool Reserve(int width, int height, int count);
 
     /// Makes it all zeros again, from its next use.

@@ -133,9 +133,10 @@ TEST_F(TextureTest, AClearedTextureIsZerosAgainWhenItIsLentOnceMore) {
     EXPECT_EQ(again->ToPicture().texels, Picture(4, 2).texels);
     EXPECT_NE(RenderTexture::Cleared(4, 2).get(), returned);
 
-    EXPECT_TRUE(RenderTexture::Reserve(8, 8, 1));
-    EXPECT_FALSE(RenderTexture::Reserve(8, 8, 1));
-    EXPECT_TRUE(RenderTexture::Reserve(8, 8, 2));
+    // Free ones come and go one a call until there are as many as asked for.
+    for (const auto& [count, doesWork] :
+         {std::pair{1, true}, {1, false}, {3, true}, {3, true}, {3, false}, {1, true}, {1, true}, {1, false}})
+        EXPECT_EQ(RenderTexture::Reserve(8, 8, count), doesWork) << count;
 }
 
 TEST_F(TextureTest, ATextureOfZerosIsClearedOnFirstUseWithoutDisturbingTheDrawingThatUsesIt) {
