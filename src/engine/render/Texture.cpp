@@ -237,19 +237,32 @@ size_t Texture::BytesPerTexel() const {
     return BytesPerTexelOf(format);
 }
 
+void Texture::CheckFits(const PixelRect& area, size_t rowBytes) const {
+    if (area.Intersection(Bounds()) != area || rowBytes != area.Area() * BytesPerTexel())
+        throw ArgumentError("The texels do not fit the area, or the area the texture.");
+}
+
 void Texture::Write(const PixelRect& area, std::span<const std::uint8_t> rows) {
     if (area.IsEmpty())
         return;
-    if (area.Intersection(Bounds()) != area || rows.size() != area.Area() * BytesPerTexel())
-        throw ArgumentError("The texels do not fit the area, or the area the texture.");
+    CheckFits(area, rows.size());
     RestoreBytes();
     file.clear();
     const size_t rowSize = area.width * BytesPerTexel();
     for (int row = 0; row < area.height; ++row)
         std::memcpy(&bytes[OffsetOf(area.x, area.y + row)], &rows[row * rowSize], rowSize);
-    if (gpu && unsent.IsEmpty())
+    if (IsSent())
         Global<WrittenTextures>().textures.push_back(this);
     unsent = Union(unsent, area);
+}
+
+void Texture::Patch(const PixelRect& area, std::vector<std::uint8_t> rows) {
+    if (area.IsEmpty())
+        return;
+    CheckFits(area, rows.size());
+    if (IsSent())
+        Global<WrittenTextures>().textures.push_back(this);
+    patches.push_back({area, std::move(rows)});
 }
 
 void Texture::SendWritten() {
@@ -268,6 +281,7 @@ void Texture::Replace(const Picture& picture) {
     format = TextureFormat::Rgba;
     bytes = BytesOf(picture);
     file.clear();
+    patches.clear();
     gpu = {};
     externalName = 0;
 }
@@ -280,30 +294,37 @@ void Texture::Bind() const {
     if (!gpu)
         Allocate();
     glBindTexture(GL_TEXTURE_2D, gpu.Name());
-    if (unsent.IsEmpty()) {
+    if (unsent.IsEmpty() && patches.empty()) {
         prefetched = {};
         return;
     }
 
-    const auto send = [this](const void* texels) {
+    const auto sendArea = [this](const PixelRect& area, const std::uint8_t* rows, int rowLength) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, unsent.x, unsent.y, unsent.width, unsent.height, GlFormatOf(format).unsized,
-                        GL_UNSIGNED_BYTE, static_cast<const std::uint8_t*>(texels) + OffsetOf(unsent.x, unsent.y));
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GlFormatOf(format).unsized,
+                        GL_UNSIGNED_BYTE, rows);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     };
+    const auto send = [&](const std::vector<std::uint8_t>& texels) {
+        sendArea(unsent, texels.data() + OffsetOf(unsent.x, unsent.y), width);
+    };
     const bool isBacked = bytes.empty() || !file.empty();
-    if (bytes.empty() && file.empty() && unsent == Bounds() && !sampling.mipmaps) {
-        ClearOnDevice();
-    } else if (bytes.empty() && !file.empty()) {
-        if (prefetched.valid())
-            send(OfItsSize(prefetched.get()).data());
-        else
-            send(OfItsSize(DecodeFile(file, format)).data());
-    } else {
-        RestoreBytes();
-        send(bytes.data());
+    if (!unsent.IsEmpty()) {
+        if (bytes.empty() && file.empty() && unsent == Bounds() && !sampling.mipmaps) {
+            ClearOnDevice();
+        } else if (bytes.empty() && !file.empty()) {
+            if (prefetched.valid())
+                send(OfItsSize(prefetched.get()));
+            else
+                send(OfItsSize(DecodeFile(file, format)));
+        } else {
+            RestoreBytes();
+            send(bytes);
+        }
     }
+    for (const Patched& patch : std::exchange(patches, {}))
+        sendArea(patch.area, patch.rows.data(), patch.area.width);
     if (sampling.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     unsent = {};

@@ -56,11 +56,14 @@ public:
     /// Whether a worker has decoded its file for `Prefetch`, so that sending it now costs no decoding.
     [[nodiscard]] bool IsPrefetched() const;
     /// Whether the device has all its texels, as after it has been drawn.
-    [[nodiscard]] bool IsSent() const { return gpu && unsent.IsEmpty(); }
+    [[nodiscard]] bool IsSent() const { return gpu && unsent.IsEmpty() && patches.empty(); }
     /// Does now what its next drawing would do first. It leaves the texture bound to the active unit.
     void Send() const { Bind(); }
     /// Replaces the texels of an area inside the texture with tightly packed rows in its format.
     void Write(const PixelRect& area, std::span<const std::uint8_t> rows);
+    /// As `Write`, for a texture that only the device needs to hold, such as a font's atlas: the rows are kept only
+    /// until they are sent, and no copy of the whole texture is kept in memory. Not for one that `Write` also changes.
+    void Patch(const PixelRect& area, std::vector<std::uint8_t> rows);
     /// Sends what `Write` has changed in textures that are on the device. The renderer calls it before a frame's first
     /// drawing, since sending to a texture that a drawing of the frame has used makes the device finish that first.
     static void SendWritten();
@@ -93,16 +96,25 @@ private:
     /// Raises `ContentError` unless they are as many as the texture has, as a file changed since it was loaded has not.
     const std::vector<std::uint8_t>& OfItsSize(const std::vector<std::uint8_t>& texels) const;
     [[nodiscard]] Picture ReadBack() const;
+    /// Raises `ArgumentError` unless the area lies inside the texture and the rows fill it.
+    void CheckFits(const PixelRect& area, size_t rowBytes) const;
+
+    struct Patched {
+        PixelRect area;
+        std::vector<std::uint8_t> rows;
+    };
 
     int width;
     int height;
     TextureFormat format;
     TextureSampling sampling;
     std::filesystem::path file;
-    /// Empty while the file, or all zeros, can stand in for them.
+    /// Empty while the file, or all zeros, can stand in for them, and for a texture that `Patch` fills.
     mutable std::vector<std::uint8_t> bytes;
     mutable std::shared_future<std::vector<std::uint8_t>> prefetched;
     mutable PixelRect unsent;
+    /// What `Patch` has given since the last sending.
+    mutable std::vector<Patched> patches;
     mutable GpuObject gpu;
     std::atomic<unsigned> externalName = 0;
 };

@@ -94,7 +94,7 @@ Glyph Font::Render(unsigned index) {
     CoverageToDistanceField(field, width, Margin);
 
     const PixelRect place = Allocate(width, height);
-    atlases.back()->Write(place, field);
+    atlases.back()->Patch(place, std::move(field));
     glyph.atlas = atlases.back().get();
     const auto scaled = [&](int x, int y, float unit) {
         return Rect{static_cast<float>(x) / unit, static_cast<float>(y) / unit, static_cast<float>(width) / unit,

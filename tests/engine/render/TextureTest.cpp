@@ -152,19 +152,32 @@ TEST_F(TextureTest, ATextureOfZerosIsClearedOnFirstUseWithoutDisturbingTheDrawin
 }
 
 TEST_F(TextureTest, WritesBeforeAndAfterTheFirstUseBothShow) {
-    Texture atlas(5, 3, TextureFormat::Red);
-    RenderTexture target(5, 3);
-    atlas.Write({1, 0, 3, 1}, std::array<std::uint8_t, 3>{10, 20, 30});
-    Blit(atlas, target);
-    atlas.Write({4, 1, 1, 2}, std::array<std::uint8_t, 2>{40, 50});
-    atlas.Write({0, 2, 1, 1}, std::array<std::uint8_t, 1>{60});
-    Blit(atlas, target);
+    // A patched texture keeps no copy of its texels, so the later patches, which span the first one, must not
+    // overwrite it.
+    using Writer = void (*)(Texture&, const PixelRect&, std::vector<std::uint8_t>);
+    const std::pair<const char*, Writer> writers[] = {
+        {"Write",
+         [](Texture& texture, const PixelRect& area, std::vector<std::uint8_t> rows) { texture.Write(area, rows); }},
+        {"Patch", [](Texture& texture, const PixelRect& area,
+                     std::vector<std::uint8_t> rows) { texture.Patch(area, std::move(rows)); }},
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        Texture atlas(5, 3, TextureFormat::Red);
+        RenderTexture target(5, 3);
+        write(atlas, {1, 1, 3, 1}, {10, 20, 30});
+        Blit(atlas, target);
+        write(atlas, {0, 0, 1, 1}, {40});
+        write(atlas, {4, 2, 1, 1}, {50});
+        Blit(atlas, target);
 
-    std::vector<int> reds;
-    for (const Texel texel : target.ToPicture().texels)
-        reds.push_back(texel.r);
-    EXPECT_THAT(reds, ElementsAre(0, 10, 20, 30, 0, 0, 0, 0, 0, 40, 60, 0, 0, 0, 50));
-    EXPECT_THROW(atlas.Write({5, 0, 1, 1}, std::array<std::uint8_t, 1>{}), ArgumentError);
+        std::vector<int> reds;
+        for (const Texel texel : target.ToPicture().texels)
+            reds.push_back(texel.r);
+        EXPECT_THAT(reds, ElementsAre(40, 0, 0, 0, 0, 0, 10, 20, 30, 0, 0, 0, 0, 0, 50));
+        EXPECT_THROW(write(atlas, {5, 0, 1, 1}, {0}), ArgumentError);
+        EXPECT_THROW(write(atlas, {0, 0, 2, 1}, {0}), ArgumentError);
+    }
 }
 
 TEST_F(TextureTest, WritesToTexturesOnTheDeviceAreSentTogetherAndADestroyedOneIsLeftOut) {
