@@ -181,6 +181,8 @@ TEST_F(FlowTest, AStainStopsTheIronAndLosesTheLevelASecondLaterEvenIfTheGarmentI
         throw std::logic_error("No renderer draws with the garment's mask.");
     };
     EXPECT_EQ(sampledStains(), nullptr);
+    // Nor does the device hold a picture of stains that the garment does not have.
+    EXPECT_FALSE(Wear().WearObject().RequireComponent<Cloth>().BlotTexture()->GetTexture()->IsSent());
     DropTomatoOnGarment();
     EXPECT_EQ(sampledStains(), Wear().WearObject().RequireComponent<Cloth>().BlotTexture()->GetTexture().get());
     EXPECT_EQ(SoundsOf("object_spot_on_table").size(), 1U);

@@ -112,12 +112,12 @@ void LevelBootstrap::PrepareLevel() const {
         // Its first level would otherwise take fresh memory for it as it starts.
         if (IroningProgressChecker::ReserveReading(heightmap->Width()))
             return;
-        // Each garment of the level takes two masks, which would be allocated as the level starts.
+        // Each garment of the level takes a mask, which would be allocated as the level starts.
         const Vector2Int size = cloth.MapSize();
         const auto ofSize = std::ranges::count_if(loadedWears, [&](WearType other) {
             return Resources::RequireTemplate(Paths::Wear::Get(other)).RequireComponent<Cloth>().MapSize() == size;
         });
-        if (RenderTexture::Reserve(size.x, size.y, 2 * static_cast<int>(ofSize)))
+        if (RenderTexture::Reserve(size.x, size.y, static_cast<int>(ofSize)))
             return;
     }
     const WearModule& module =

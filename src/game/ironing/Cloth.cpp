@@ -32,12 +32,11 @@ void Cloth::OnLoaded() {
 void Cloth::OnCreate() {
     const Vector2Int size = MapSize();
     maskTexture = std::make_shared<StampTexture>(size.x, size.y, "Cloth RT");
-    blotTexture = std::make_shared<StampTexture>(size.x, size.y, "Cloth Blot Tex");
+    // Most garments are never stained, so the stains take memory on the device only with the first.
+    blotTexture = std::make_shared<StampTexture>(size.x, size.y, "Cloth Blot Tex", StampStorage::OnFirstStamp);
     // Cleared now, since a drawing that reads a texture the device is still clearing waits for it mid-frame.
-    if (Display::Current()) {
+    if (Display::Current())
         maskTexture->GetTexture()->Send();
-        blotTexture->GetTexture()->Send();
-    }
 
     MaterialPropertyBlock block = mainRenderer->PropertyBlock();
     block.SetTexture("_DrawMaskTex", maskTexture->GetTexture());

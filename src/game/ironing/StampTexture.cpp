@@ -33,7 +33,9 @@ BrushSpot BrushSpot::Of(const RaycastHit& hit) {
     return {{0.5f - 2 * local.x / box->Size().x, 0.5f - 2 * local.z / box->Size().z}, box->Size().x};
 }
 
-StampTexture::StampTexture(int width, int height, std::string name) : texture(RenderTexture::Cleared(width, height)) {
+StampTexture::StampTexture(int width, int height, std::string name, StampStorage storage)
+    : texture(storage == StampStorage::Reserved ? RenderTexture::Cleared(width, height)
+                                                : std::make_shared<RenderTexture>(width, height)) {
     texture->SetName(std::move(name));
 }
 

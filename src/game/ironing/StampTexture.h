@@ -27,10 +27,18 @@ struct BrushSpot {
     static BrushSpot Of(const RaycastHit& hit);
 };
 
+/// Where a stamp texture's memory on the device comes from.
+enum class StampStorage {
+    /// Made ready before the level, in the pool of `RenderTexture::Cleared`, for a texture that is drawn into at once.
+    Reserved,
+    /// Taken with the first stamp, for a texture that most garments never need.
+    OnFirstStamp,
+};
+
 /// A texture that starts all zeros and gathers brush stamps. Stamps and readers touch only what the brush covered.
 class StampTexture {
 public:
-    StampTexture(int width, int height, std::string name);
+    StampTexture(int width, int height, std::string name, StampStorage storage = StampStorage::Reserved);
 
     [[nodiscard]] const std::shared_ptr<RenderTexture>& GetTexture() const { return texture; }
 
