@@ -166,7 +166,6 @@ Picture Texture::ToPicture() const {
     Picture picture(width, height);
     std::ranges::copy(bytes.empty() && !file.empty() ? Decoded() : bytes,
                       reinterpret_cast<std::uint8_t*>(picture.texels.data()));
-
     return picture;
 }
 
