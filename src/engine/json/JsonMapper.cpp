@@ -89,6 +89,10 @@ void JsonReader::ReadValue(const JsonValue& json, const Type& type, void* target
         operations.clear(target);
     if (operations.clear && json.IsNull())
         return;
+    // JSON has no infinite or NaN number, so writers put null in its place; the member keeps its default.
+    if (json.IsNull() &&
+        (type.Kind() == TypeKind::Integer || type.Kind() == TypeKind::Enum || type.Kind() == TypeKind::Real))
+        return;
 
     switch (type.Kind()) {
     case TypeKind::Bool: *static_cast<bool*>(target) = ToBool(json); break;

@@ -13,7 +13,8 @@ struct JsonConverter {
 
 /// Fills values from JSON by their type information. Members that the JSON lacks keep their values, lists and maps are
 /// replaced, unknown members are skipped, names match in any case, and numbers, booleans and texts convert into each
-/// other where that loses nothing. A mismatch raises `JsonError`, which names the member.
+/// other where that loses nothing. A null number keeps the member's value. A mismatch raises `JsonError`, which names
+/// the member.
 class JsonReader {
 public:
     virtual ~JsonReader() = default;

@@ -56,6 +56,20 @@ struct Progress : DataModel {
     }
 };
 
+struct Tuning : DataModel {
+    float speed = 2;
+    double scale = 1;
+    std::vector<float> steps;
+    int count = 3;
+
+    static void Describe(TypeBuilder<Tuning>& type) {
+        type.Field("speed", &Tuning::speed)
+            .Field("scale", &Tuning::scale)
+            .Field("steps", &Tuning::steps)
+            .Field("count", &Tuning::count);
+    }
+};
+
 struct GiftPlugin final : IAppHostPlugin {
     AppHostLayer Layer() const override { return AppHostLayer::Default; }
     void Setup(IAppHostBuilder&) override {}
@@ -279,6 +293,26 @@ TEST_F(StorageTest, AJsonFileMayBeginWithAByteOrderMark) {
             FileSource<Player>(Disabled, std::make_shared<JsonTextSerializer>())->Peek(DataSourceFileKind::Temp)->coins,
             4);
     }
+}
+
+TEST_F(StorageTest, ANumberThatJsonCannotHoldReadsBackAsItsDefault) {
+    const auto source = FileSource<Tuning>(Disabled, std::make_shared<JsonTextSerializer>());
+    source->Load();
+    source->Model()->speed = std::numeric_limits<float>::infinity();
+    source->Model()->scale = std::numeric_limits<double>::quiet_NaN();
+    source->Model()->steps = {1, -std::numeric_limits<float>::infinity()};
+    source->Model()->count = 5;
+    ASSERT_TRUE(source->Save());
+    EXPECT_EQ(*ReadFile(file), R"({"speed":null,"scale":null,"steps":[1.0,null],"count":5})");
+
+    const auto read =
+        FileSource<Tuning>(Disabled, std::make_shared<JsonTextSerializer>())->Peek(DataSourceFileKind::Actual);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->speed, 2);
+    EXPECT_EQ(read->scale, 1);
+    EXPECT_EQ(read->steps, (std::vector<float>{1, 0}));
+    EXPECT_EQ(read->count, 5);
+    EXPECT_FALSE(log.Contains("Failed to deserialize"));
 }
 
 TEST_F(StorageTest, TheHubKnowsItsSourcesAndSavesThemAllWhateverFails) {
