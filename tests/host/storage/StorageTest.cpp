@@ -9,6 +9,7 @@
 #include "host/storage/StorageServicePlugin.h"
 #include "tests/support/BsonBytes.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TimeZone.h"
 
 namespace brisklane::tests {
 namespace {
@@ -238,6 +239,41 @@ TEST_F(StorageTest, BsonHoldsDatesAndWideIntegersInTheirOwnKindsAndOldFilesStill
         EXPECT_EQ(read->lastWin.ToUniversalTime(), win);
         EXPECT_EQ(read->coins, 5);
         EXPECT_EQ(read->stars, std::vector{3});
+    }
+}
+
+TEST_F(StorageTest, AFileKeepsADatesInstantInEveryZone) {
+    using enum DateTimeKind;
+    const std::int64_t epoch = DateTime::UnixEpoch().Ticks();
+    const DateTime lastMillisecond(DateTime::MaxTicks - 9'999, Utc);
+    const std::pair<const char*, DateTime> cases[] = {
+        // 01:30 in New York, before and after the clock goes back.
+        {zones::NewYork, DateTime::FromCivil(2023, 11, 5, 5, 30, 0, Utc)},
+        {zones::NewYork, DateTime::FromCivil(2023, 11, 5, 6, 30, 0, Utc)},
+        {zones::Berlin, DateTime::FromCivil(2023, 10, 29, 0, 30, 0, Utc)},
+        {zones::Berlin, DateTime::FromCivil(2023, 10, 29, 1, 30, 0, Utc)},
+        {zones::NewYork, DateTime(0, Utc)},
+        {zones::Kiritimati, DateTime(0, Utc)},
+        {zones::Kiritimati, lastMillisecond},
+        {zones::Tokyo, lastMillisecond},
+    };
+    for (const auto& [zone, date] : cases) {
+        const ScopedTimeZone scope(zone);
+        const std::string label = date.ToString() + " in " + zone;
+        const std::string element = BsonElement(9, "lastWin", Int64((date.Ticks() - epoch) / 10'000));
+        const auto source = FileSource<Progress>(Disabled);
+        source->Load();
+        source->Model()->lastWin = date;
+        ASSERT_TRUE(source->Save()) << label;
+        const std::string written = *ReadFile(file);
+        EXPECT_THAT(written, HasSubstr(element)) << label;
+
+        // Read and written again, as every later run does.
+        const auto again = FileSource<Progress>(Disabled);
+        again->Load();
+        EXPECT_EQ(again->Model()->lastWin.ToUniversalTime().Ticks(), date.Ticks()) << label;
+        ASSERT_TRUE(again->Save()) << label;
+        EXPECT_EQ(*ReadFile(file), written) << label;
     }
 }
 
