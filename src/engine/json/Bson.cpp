@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Type.h"
+#include "base/Utf8.h"
 #include "engine/json/DocumentBuilder.h"
 #include "engine/json/JsonMapper.h"
 
@@ -12,33 +13,6 @@ namespace {
 
 constexpr std::int64_t TicksPerMillisecond = TimeSpan::TicksPerSecond / 1000;
 constexpr std::int64_t EpochTicks = DateTime::UnixEpoch().Ticks();
-
-/// Refuses what UTF-8 forbids: stray or missing continuation bytes, long forms, surrogates and codes past U+10FFFF.
-bool IsUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<std::uint8_t>(text[i]);
-        const size_t length = lead < 0x80   ? 1
-                              : lead < 0xC2 ? 0
-                              : lead < 0xE0 ? 2
-                              : lead < 0xF0 ? 3
-                              : lead < 0xF5 ? 4
-                                            : 0;
-        if (length == 0 || length > text.size() - i)
-            return false;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<std::uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < Least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            return false;
-        i += length;
-    }
-    return true;
-}
 
 template <class T>
 T FromLittleEndian(std::string_view bytes) {
