@@ -35,8 +35,7 @@ TEST(ParseNumber, TakesOnlyAWholeTextInRange) {
 }
 
 TEST(DateTime, KeepsItsInstantAndKindThroughTextAndTheStoredForm) {
-    setenv("TZ", "XXX-3", 1);
-    tzset();
+    const ScopedTimeZone scope("XXX-3");
     const DateTime utc = DateTime::FromCivil(2024, 2, 29, 23, 5, 9, DateTimeKind::Utc);
     EXPECT_EQ(utc.Ticks(), 638'448'447'090'000'000);
     EXPECT_EQ(utc.ToLocalTime().ToString(), "2024-03-01T02:05:09");
@@ -48,8 +47,6 @@ TEST(DateTime, KeepsItsInstantAndKindThroughTextAndTheStoredForm) {
     for (const char* bad : {"", "2023-02-29", "2024-01-01T25:00:00", "2024-01-01x"})
         EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
     EXPECT_THROW(DateTime::FromBinary(-1), ArgumentError);
-    unsetenv("TZ");
-    tzset();
 }
 
 TEST(DateTime, ReadsATextWithAZoneAsItsInstantWhereNoLocalTimeNamesIt) {
