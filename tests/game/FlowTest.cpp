@@ -272,7 +272,7 @@ TEST_F(FlowTest, AMinuteWithoutATouchBringsAnInterstitialAndATouchPutsItOff) {
     EXPECT_TRUE(ads->IsFullScreenAdShowing());
 }
 
-TEST_F(FlowTest, TheTapThatClosesAnInterstitialReachesNothingUnderIt) {
+TEST_F(FlowTest, NoTapOnAnInterstitialReachesWhatIsUnderIt) {
     SetRemoteConfig(R"({"isNeedShowInactivityInterstitial": true, "minLevelForInterstitialShowing": 0})");
     UseLevels(R"([{"themeType": "First", "levelSequence": ["Shirt"]}])");
     StartToIroning();
@@ -281,6 +281,7 @@ TEST_F(FlowTest, TheTapThatClosesAnInterstitialReachesNothingUnderIt) {
         StepSeconds(61);
         ASSERT_TRUE(ads->IsFullScreenAdShowing());
         StepSeconds(6);
+        Tap();
         ASSERT_TRUE(pilot->TryTap(*Scene::Current().Find("AdCloseButton")));
         EXPECT_FALSE(ads->IsFullScreenAdShowing());
     };

@@ -36,7 +36,7 @@ void IronMoveSound::OnCreate() {
 void IronMoveSound::OnUpdate() {
     if (!IsInGameState(GameController::Instance().CurrentGameState()))
         return;
-    if (Input::WasPointerReleased())
+    if (Input::ScenePointer().wasReleased)
         ironMoveSound->SetVolume(0, ReleaseFadeDuration);
 
     const Vector3 nose = ironingCloth->IronNoseRoot().Position();

@@ -9,7 +9,6 @@
 #include "game/audio/VibrationService.h"
 #include "game/data/DataHub.h"
 #include "game/data/InGameAbTestData.h"
-#include "game/flow/GameTouch.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/SceneLoader.h"
@@ -64,9 +63,9 @@ void GameController::OnStart() {
 }
 
 void GameController::OnUpdate() {
-    GameTouch::Follow();
     if (!isGameInitialized || !advertisingManager || advertisingManager->IsFullScreenAdShowing())
         return;
+    // Any touch of the screen counts, the GUI's too: a player busy in a popup is not idle.
     if (Input::IsPointerHeld())
         advertisingManager->ResetInactivityTimer();
     else

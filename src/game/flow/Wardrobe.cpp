@@ -1,6 +1,7 @@
 #include "game/flow/Wardrobe.h"
 
 #include "core/util/SceneExtensions.h"
+#include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
@@ -8,7 +9,6 @@
 #include "game/audio/SoundsService.h"
 #include "game/data/Paths.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameTouch.h"
 #include "game/flow/ServicesHub.h"
 #include "game/ironing/Cloth.h"
 
@@ -86,7 +86,7 @@ void Wardrobe::Reset() {
 }
 
 void Wardrobe::OnUpdate() {
-    if (GameTouch::WasPressed() && !isAnimationInProgress &&
+    if (Input::ScenePointer().wasPressed && !isAnimationInProgress &&
         GameController::Instance().CurrentGameState() == GameStateType::WearPack)
         TryUpdateCurrentWearPackingState();
 }

@@ -1,10 +1,10 @@
 #include "game/ironing/IronRaiseMotion.h"
 
+#include "engine/input/Input.h"
 #include "game/audio/AudioKeys.h"
 #include "game/audio/Sound.h"
 #include "game/audio/SoundsService.h"
 #include "game/audio/VibrationService.h"
-#include "game/flow/GameTouch.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/ServicesHub.h"
 #include "game/obstacles/InvulnerabilityIron.h"
@@ -60,9 +60,10 @@ void IronRaiseMotion::OnUpdate() {
     SetWasLastStateWearMovement(state == WearMoveOut);
     if (state == WearMoveOut || state == WearPack || state == Win || state == Lose)
         return;
-    if (GameTouch::WasPressed() && !IsUaPanelActive())
+    const Pointer pointer = Input::ScenePointer();
+    if (pointer.wasPressed && !IsUaPanelActive())
         PutIronDown();
-    if (GameTouch::WasReleased())
+    if (pointer.wasReleased)
         RaiseIron();
 }
 
@@ -82,7 +83,7 @@ void IronRaiseMotion::SetWasLastStateWearMovement(bool value) {
         return;
     if (value && !isRaised)
         MoveIronToDefaultPosition();
-    else if (!value && GameTouch::IsHeld() && !IsUaPanelActive() &&
+    else if (!value && Input::ScenePointer().isHeld && !IsUaPanelActive() &&
              IsInGameState(GameController::Instance().CurrentGameState()))
         PutIronDown();
 }

@@ -7,7 +7,6 @@
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameTouch.h"
 #include "game/flow/LayerManager.h"
 #include "game/flow/LevelDirector.h"
 #include "game/flow/ServicesHub.h"
@@ -26,7 +25,7 @@ bool AllowsMotion(GameStateType state) {
 }
 
 std::optional<Vector3> PointUnderFinger() {
-    const Ray ray = GameController::Instance().MainCamera().ScreenPointToRay(Input::PointerPosition());
+    const Ray ray = GameController::Instance().MainCamera().ScreenPointToRay(Input::ScenePointer().position);
     const auto hit = Physics::Raycast(ray, Physics::Unlimited, LayerManager::Input());
     return hit ? std::optional(hit->point) : std::nullopt;
 }
@@ -71,9 +70,10 @@ void IronTouchMotion::OnDisable() {
 
 void IronTouchMotion::OnUpdate() {
     const GameController& controller = GameController::Instance();
-    if (Input::WasPointerReleased() && !controller.IsGamePaused())
+    const Pointer pointer = Input::ScenePointer();
+    if (pointer.wasReleased && !controller.IsGamePaused())
         shakeTweener.Kill();
-    if (!GameTouch::IsHeld() || controller.IsGamePaused() || !AllowsMotion(controller.CurrentGameState())) {
+    if (!pointer.isHeld || controller.IsGamePaused() || !AllowsMotion(controller.CurrentGameState())) {
         // Wherever the finger goes meanwhile, the iron must not leap after it.
         lastFrameInput.reset();
         return;

@@ -51,7 +51,7 @@ void IroningCloth::OnUpdate() {
         return;
 
     const Vector3 position = ironingRoot->Position();
-    const bool isStamping = Input::IsPointerHeld() && position != lastMousePosition;
+    const bool isStamping = Input::ScenePointer().isHeld && position != lastMousePosition;
     // Measured before this frame's stamp: the stamps of earlier frames are drawn by now, and reading one that is still
     // being drawn would wait for it.
     if (updateProgressDebt >= (isStamping ? RecheckingStepsCount : 1)) {

@@ -105,6 +105,7 @@ void UaTapPositionsPresenter::OnCreate() {
 }
 
 void UaTapPositionsPresenter::OnUpdate() {
+    // A recording shows every tap, those on the GUI too.
     if (!Input::IsPointerHeld()) {
         RemoveCross();
         return;
