@@ -18,8 +18,8 @@ constexpr TimeSpan FileInUseTimeThreshold = TimeSpan::FromDays(5);
 constexpr TimeSpan AutosaveInterval = TimeSpan::FromSeconds(5 * 60);
 
 /// Far above any promotion's media, and far below what would fill a phone.
-constexpr std::uintmax_t MaxVideoBytes = std::uintmax_t{64} << 20;
-constexpr std::uintmax_t MaxPictureBytes = std::uintmax_t{16} << 20;
+constexpr size_t MaxVideoBytes = size_t{64} << 20;
+constexpr size_t MaxPictureBytes = size_t{16} << 20;
 
 constexpr auto ContextFile = "context.json";
 constexpr auto DataFolder = "data";
@@ -37,11 +37,15 @@ DateTime ReadUtc(const JsonValue& json) {
     return date.Kind() == DateTimeKind::Local ? date.ToUniversalTime() : DateTime(date.Ticks(), DateTimeKind::Utc);
 }
 
+size_t MaxBytesOf(const std::string& extension) {
+    return extension == Constants::ImageFileDefaultExtension ? MaxPictureBytes : MaxVideoBytes;
+}
+
 /// Raises unless the file is a picture (for the picture extension) or a video that the engine can show.
 void CheckMedia(const fs::path& file, const std::string& extension) {
     const bool isPicture = extension == Constants::ImageFileDefaultExtension;
     const std::uintmax_t size = fs::file_size(file);
-    if (size == 0 || size > (isPicture ? MaxPictureBytes : MaxVideoBytes))
+    if (size == 0 || size > MaxBytesOf(extension))
         throw FormatError(fmt::format("it has {} bytes", size));
     if (isPicture)
         static_cast<void>(Picture::Decode(ReadFile(file).value_or("")));
@@ -234,7 +238,8 @@ Task<ContentFile> ContentProvider::DownloadAsync(std::string url, std::string ex
         fs::create_directories(temporary.parent_path());
         const ContentFile earlier = context.cachedItems.At(url).file;
         const auto eTag = earlier ? earlier->ETag() : std::nullopt;
-        const auto response = co_await apiClient->DownloadFileAsync(url, temporary, eTag, cancellationToken);
+        const auto response =
+            co_await apiClient->DownloadFileAsync(url, temporary, eTag, MaxBytesOf(extension), cancellationToken);
         CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading complete with code {1}", url, response.responseCode);
 
         bool isNew = response.responseCode == platform::HttpResponseCode::Ok;

@@ -71,8 +71,8 @@ public:
     ContentProvider(std::filesystem::path rootPath, std::shared_ptr<IApiClient> apiClient);
 
     /// The cached file, downloaded first if need be; null when the server refuses or sends what is not a picture
-    /// ("jpg") or a video (any other extension), and there is no earlier one. Requests for one address share one
-    /// download.
+    /// ("jpg") or a video (any other extension), and there is no earlier one. A body over the bound of its kind fails
+    /// the download. Requests for one address share one download.
     Task<ContentFile> RequestFileAsync(std::string url, std::string extension, std::string promoType,
                                        CancellationToken cancellationToken = {});
     /// Without `force` it writes at most every five minutes. Raises `IoError`.

@@ -46,8 +46,8 @@ struct ContentProviderTest : tests::PhoneTest {
     }
     void Open(const fs::path& folder) { provider.emplace(folder, client); }
     void Open() { Open(root); }
-    Task<ContentFile> Request(const char* extension = "mp4") {
-        return provider->RequestFileAsync(server.Url() + "/film", extension, "Interstitial");
+    Task<ContentFile> Request(const char* extension = "mp4", const std::string& query = "") {
+        return provider->RequestFileAsync(server.Url() + "/film" + query, extension, "Interstitial");
     }
     [[nodiscard]] size_t Downloads() const { return server.Requests("/film").size(); }
     [[nodiscard]] static size_t FilesIn(const fs::path& folder) {
@@ -155,15 +155,20 @@ TEST_F(ContentProviderTest, OnlyAPictureOrVideoThatDecodesAndFitsIsKept) {
     padded.resize(size_t{17} << 20);
     const std::string html = "<!DOCTYPE html><html><body>Sign in to the hotel's network</body></html>";
     const std::pair<std::string, const char*> refused[] = {
-        {"\x1f\x8b\x08\x01 random bytes \x93\x02", "mp4"}, {"", "mp4"},     {html, "mp4"},  {html, "jpg"},
-        {first.substr(0, first.size() / 2), "mp4"},        {Jpeg(), "mp4"}, {first, "jpg"}, {padded, "jpg"}};
+        {"\x1f\x8b\x08\x01 random bytes \x93\x02", "mp4"}, {"", "mp4"},     {html, "mp4"}, {html, "jpg"},
+        {first.substr(0, first.size() / 2), "mp4"},        {Jpeg(), "mp4"}, {first, "jpg"}};
     for (const auto& [body, extension] : refused) {
         Serve(body);
-        EXPECT_EQ(Await(Request(extension)), nullptr) << extension << " of " << body.size() << " bytes";
+        const std::string query = fmt::format("?{}", Downloads());
+        EXPECT_EQ(Await(Request(extension, query)), nullptr) << extension << " of " << body.size() << " bytes";
         EXPECT_EQ(FilesIn(root / "data") + FilesIn(root / "temp"), 0u) << extension << " of " << body.size();
     }
+    // Too long a body fails its download before it is all there.
+    Serve(padded);
+    EXPECT_THROW(Await(Request("jpg", "?padded")), IoError);
+    EXPECT_EQ(FilesIn(root / "data") + FilesIn(root / "temp"), 0u);
     server.Script("/film", {.status = 500, .body = Jpeg()});
-    EXPECT_EQ(Await(Request("jpg")), nullptr);
+    EXPECT_EQ(Await(Request("jpg", "?500")), nullptr);
 
     Serve(Jpeg());
     const ContentFile picture = Await(Request("jpg"));
