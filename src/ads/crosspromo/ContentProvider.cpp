@@ -2,11 +2,14 @@
 
 #include "ads/crosspromo/Constants.h"
 #include "ads/crosspromo/CrossPromoDebug.h"
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Guid.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/render/Picture.h"
 #include "engine/video/VideoPlayer.h"
+
+#include <cmath>
 
 namespace brisklane::ads {
 namespace {
@@ -20,6 +23,13 @@ constexpr TimeSpan AutosaveInterval = TimeSpan::FromSeconds(5 * 60);
 /// Far above any promotion's media, and far below what would fill a phone.
 constexpr size_t MaxVideoBytes = size_t{64} << 20;
 constexpr size_t MaxPictureBytes = size_t{16} << 20;
+
+/// The wait after the first failure of an address in a row, in seconds; each further failure makes it three times as
+/// long, up to the longest: 0.5, 1.5, 4.5, 13.5, 40.5 s, 2 min, 6 min, 18 min, 55 min, and then an hour. The first two
+/// are shorter than the pauses between an ad source's attempts, so that those still ask.
+constexpr double FirstRetryPause = 0.5;
+constexpr double RetryPauseGrowth = 3;
+constexpr double LongestRetryPause = 60 * 60;
 
 constexpr auto ContextFile = "context.json";
 constexpr auto DataFolder = "data";
@@ -228,6 +238,11 @@ Task<ContentFile> ContentProvider::FetchAsync(std::string url, std::string exten
             ReplaceFileOf(item, nullptr);
         }
     }
+    if (const auto found = failures.find(url); found != failures.end() && Clock::Seconds() < found->second.retryTime) {
+        CrossPromoDebug::Log(LogTag, "URL: '{0}' failed {1} times in a row and is not asked for again yet", url,
+                             found->second.count);
+        co_return context.cachedItems.At(url).file;
+    }
     co_return co_await DownloadAsync(url, extension, target, cancellationToken);
 }
 
@@ -257,17 +272,33 @@ Task<ContentFile> ContentProvider::DownloadAsync(std::string url, std::string ex
             file->SetIsChecked(true);
             ReplaceFileOf(item, std::move(file));
         }
-        if (isNew || response.responseCode == platform::HttpResponseCode::NotModified)
+        const bool isCurrent = isNew || response.responseCode == platform::HttpResponseCode::NotModified;
+        if (isCurrent)
             item.expirationDate = DateTime::UtcNow() + FileExpirationTime;
+        NoteOutcome(url, !isCurrent);
         item.lastUseTime = DateTime::UtcNow();
         SaveContext(true);
         co_return item.file;
     } catch (const std::exception& error) {
-        CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading {1}.", url,
-                             dynamic_cast<const CancelledError*>(&error) ? "canceled" : "aborted");
+        const bool isCancelled = dynamic_cast<const CancelledError*>(&error) != nullptr;
+        CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading {1}.", url, isCancelled ? "canceled" : "aborted");
         Delete(temporary);
+        if (!isCancelled)
+            NoteOutcome(url, true);
         throw;
     }
+}
+
+void ContentProvider::NoteOutcome(const std::string& url, bool isFailure) {
+    if (!isFailure) {
+        failures.erase(url);
+        return;
+    }
+    Failures& failed = failures[url];
+    const double pause =
+        std::min(FirstRetryPause * std::pow(RetryPauseGrowth, std::min(failed.count, 16)), LongestRetryPause);
+    failed.count += 1;
+    failed.retryTime = Clock::Seconds() + pause;
 }
 
 void ContentProvider::ReplaceFileOf(ContentProviderItem& item, ContentFile file) {

@@ -3,6 +3,7 @@
 #include "ads/crosspromo/ApiClient.h"
 #include "base/DateTime.h"
 
+#include <map>
 #include <set>
 
 namespace brisklane::engine {
@@ -64,7 +65,8 @@ struct ContentProviderContext {
 /// Keeps the promotions' media on the device, by address. A file is checked against its ETag after two days, and goes
 /// at the first start after five days without use. Only a picture or video that the engine can show, of a bounded
 /// size, is kept; a kept file is decoded again at its first use in a run, and fetched anew if it no longer decodes.
-/// Nothing outside its folder is ever touched. Main thread only.
+/// An address whose download failed is left alone for a while, longer after each failure in a row, and is answered
+/// meanwhile as a refused download is. Nothing outside its folder is ever touched. Main thread only.
 class ContentProvider final : public Trackable {
 public:
     /// Loads and tidies the cache. A damaged state file empties it.
@@ -90,10 +92,19 @@ private:
     Task<ContentFile> DownloadAsync(std::string url, std::string extension, std::filesystem::path target,
                                     CancellationToken cancellationToken);
     void ReplaceFileOf(ContentProviderItem& item, ContentFile file);
+    void NoteOutcome(const std::string& url, bool isFailure);
+
+    /// Failures in a row of an address, and when it may be tried again, in `Clock::Seconds`. Kept for the run only: a
+    /// new start tries every address once more, at the cost of one bound at most.
+    struct Failures {
+        int count = 0;
+        double retryTime = 0;
+    };
 
     std::filesystem::path rootPath;
     std::shared_ptr<IApiClient> apiClient;
     ContentProviderContext context;
+    std::map<std::string, Failures> failures;
     DateTime lastSaveTime = DateTime::UtcNow();
 };
 

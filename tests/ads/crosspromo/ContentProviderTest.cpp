@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr double Day = 86'400;
+/// The wait after an address's first failure, in seconds.
+constexpr double FirstRetryPause = 0.5;
 
 /// The bytes of a tiny video of one grey; each shade is another file.
 std::string Video(int shade, const fs::path& folder) {
@@ -46,6 +48,7 @@ struct ContentProviderTest : tests::PhoneTest {
     }
     void Open(const fs::path& folder) { provider.emplace(folder, client); }
     void Open() { Open(root); }
+    /// Each query is an address of its own, with a wait of its own after a failure.
     Task<ContentFile> Request(const char* extension = "mp4", const std::string& query = "") {
         return provider->RequestFileAsync(server.Url() + "/film" + query, extension, "Interstitial");
     }
@@ -105,6 +108,7 @@ TEST_F(ContentProviderTest, AKnownAddressCanBeDownloadedAfterItsFolderHasGone) {
     EXPECT_EQ(Await(Request()), nullptr);
     fs::remove_all(root);
     Serve(first);
+    Clock::Advance(FirstRetryPause);
     EXPECT_EQ(ReadFile(Await(Request())->Path()), first);
 }
 
@@ -178,6 +182,40 @@ TEST_F(ContentProviderTest, OnlyAPictureOrVideoThatDecodesAndFitsIsKept) {
     Serve(html);
     EXPECT_EQ(Await(Request("jpg")), picture);
     EXPECT_EQ(ReadFile(picture->Path()), Jpeg());
+}
+
+TEST_F(ContentProviderTest, AFailingAddressIsAskedForLessAndLessOftenUntilItServesAgain) {
+    const tools::ServedReply failures[] = {{.status = 503}, {.body = "<html>"}, {.body = "half", .isCutShort = true}};
+    for (size_t kind = 0; kind < std::size(failures); ++kind) {
+        SCOPED_TRACE(kind);
+        server.Script("/film", failures[kind]);
+        const std::string query = fmt::format("?{}", kind);
+        const auto asks = [&](double wait) {
+            Clock::Advance(wait);
+            const size_t before = Downloads();
+            try {
+                static_cast<void>(Await(Request("mp4", query)));
+            } catch (const IoError&) {
+            }
+            return Downloads() > before;
+        };
+        // Each address has waits of its own, here short of 0.5, 1.5 and 4.5 s and then past them.
+        std::vector<bool> asked;
+        for (const double wait : {0.0, 0.0, 0.3, 0.4, 1.2, 0.5, 4.2, 0.5})
+            asked.push_back(asks(wait));
+        EXPECT_THAT(asked, testing::ElementsAre(true, false, false, true, false, true, false, true));
+
+        // A success ends the series, and a failure of a held file's revalidation keeps the file.
+        Serve(first);
+        EXPECT_TRUE(asks(13.6));
+        const ContentFile held = Await(Request("mp4", query));
+        ASSERT_NE(held, nullptr);
+        server.Script("/film", failures[kind]);
+        EXPECT_TRUE(asks(3 * Day));
+        EXPECT_FALSE(asks(0.3));
+        EXPECT_TRUE(asks(0.4));
+        EXPECT_EQ(Await(Request("mp4", query)), held);
+    }
 }
 
 TEST_F(ContentProviderTest, ACachedFileThatNoLongerDecodesIsFetchedWhole) {
