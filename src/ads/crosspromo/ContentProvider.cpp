@@ -90,7 +90,7 @@ ContentProviderItemStatus ContentProviderItem::Status() const {
 }
 
 ContentProvider::ContentProvider(fs::path root, std::shared_ptr<IApiClient> apiClient)
-    : rootPath(std::move(root)), apiClient(std::move(apiClient)) {
+    : rootPath(fs::absolute(root)), apiClient(std::move(apiClient)) {
     // A folder that cannot be made or cleared fails a download later, not the game's start now.
     std::error_code ignored;
     const fs::path contextPath = rootPath / ContextFile;

@@ -69,7 +69,8 @@ struct ContentProviderContext {
 /// meanwhile as a refused download is. Nothing outside its folder is ever touched. Main thread only.
 class ContentProvider final : public Trackable {
 public:
-    /// Loads and tidies the cache. A damaged state file empties it.
+    /// Loads and tidies the cache. A damaged state file empties it. A relative root is taken from the working folder
+    /// of now, since the state file's entries are checked against the root's whole path.
     ContentProvider(std::filesystem::path rootPath, std::shared_ptr<IApiClient> apiClient);
 
     /// The cached file, downloaded first if need be; null when the server refuses or sends what is not a picture

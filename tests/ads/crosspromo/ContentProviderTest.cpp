@@ -264,5 +264,18 @@ TEST_F(ContentProviderTest, AMovedCacheKeepsItsFilesAndStillReadsWholePaths) {
     EXPECT_EQ(FilesIn(moved / "data"), 0u);
 }
 
+TEST_F(ContentProviderTest, ACacheGivenByARelativePathIsReusedAtTheNextStart) {
+    Open(fs::relative(root));
+    const ContentFile file = Await(Request());
+    EXPECT_TRUE(file->Path().is_absolute());
+    EXPECT_TRUE(fs::equivalent(file->Path().parent_path(), root / "data/Interstitial/mp4"));
+    for (int start = 0; start < 2; ++start) {
+        Open(fs::relative(root));
+        EXPECT_EQ(Await(Request())->Path(), file->Path());
+    }
+    EXPECT_EQ(Downloads(), 1u);
+    EXPECT_EQ(FilesIn(root / "data"), 1u);
+}
+
 } // namespace
 } // namespace brisklane::ads
