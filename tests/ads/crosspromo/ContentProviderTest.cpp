@@ -158,9 +158,10 @@ TEST_F(ContentProviderTest, OnlyAPictureOrVideoThatDecodesAndFitsIsKept) {
     std::string padded = Jpeg();
     padded.resize(size_t{17} << 20);
     const std::string html = "<!DOCTYPE html><html><body>Sign in to the hotel's network</body></html>";
+    const std::string cutJpeg = Jpeg().substr(0, Jpeg().size() - 4);
     const std::pair<std::string, const char*> refused[] = {
-        {"\x1f\x8b\x08\x01 random bytes \x93\x02", "mp4"}, {"", "mp4"},     {html, "mp4"}, {html, "jpg"},
-        {first.substr(0, first.size() / 2), "mp4"},        {Jpeg(), "mp4"}, {first, "jpg"}};
+        {"\x1f\x8b\x08\x01 random bytes \x93\x02", "mp4"}, {"", "mp4"},     {html, "mp4"},  {html, "jpg"},
+        {first.substr(0, first.size() / 2), "mp4"},        {Jpeg(), "mp4"}, {first, "jpg"}, {cutJpeg, "jpg"}};
     for (const auto& [body, extension] : refused) {
         Serve(body);
         const std::string query = fmt::format("?{}", Downloads());
