@@ -8,8 +8,8 @@
 #include "game/flow/GameController.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/LoaderScreen.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/BaseScreen.h"
+#include "game/hub/ServicesHub.h"
 
 #include <fmt/format.h>
 

@@ -10,7 +10,7 @@
 #include "game/data/Paths.h"
 #include "game/data/PrefsService.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/LevelDef.h"
+#include "game/ironing/LevelDef.h"
 
 namespace brisklane::game {
 

@@ -1,7 +1,7 @@
 #include "game/data/ObstaclesData.h"
 
-#include "game/flow/ServicesHub.h"
-#include "game/ua/IUaService.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 

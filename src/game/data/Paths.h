@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/data/Enumerations.h"
-#include "game/gui/IScreenService.h"
-#include "game/gui/IVfxService.h"
+#include "game/hub/IScreenService.h"
+#include "game/hub/IVfxService.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include "game/data/DataHub.h"
 #include "game/data/IronsData.h"
 #include "game/data/PrefsService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 namespace {

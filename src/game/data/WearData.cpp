@@ -6,8 +6,8 @@
 #include "game/data/PlayerDataService.h"
 #include "game/data/RemoteText.h"
 #include "game/data/ThemesData.h"
-#include "game/flow/ServicesHub.h"
-#include "game/ua/IUaService.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/util/SingletonBehaviour.h"
 #include "engine/render/Camera.h"
-#include "game/flow/GameStateType.h"
+#include "game/hub/GameStateType.h"
 
 namespace brisklane::core {
 class IAdvertisingManager;

@@ -14,13 +14,13 @@
 #include "game/data/PlayerDataService.h"
 #include "game/data/WearData.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
 #include "game/flow/Wardrobe.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
 #include "game/ironing/IronTouchMotion.h"
 #include "game/ironing/IroningProgressChecker.h"
 #include "game/ironing/WrinkleCounter.h"
-#include "game/ua/IUaService.h"
 
 namespace brisklane::game {
 namespace {

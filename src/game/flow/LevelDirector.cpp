@@ -3,19 +3,19 @@
 #include "core/scheduling/Scheduler.h"
 #include "core/util/SceneExtensions.h"
 #include "engine/resources/Resources.h"
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
+#include "game/data/AudioKeys.h"
 #include "game/data/DataHub.h"
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
 #include "game/data/WearData.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelBootstrap.h"
-#include "game/flow/ServicesHub.h"
 #include "game/flow/Wardrobe.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
-#include "game/obstacles/ClothObstacleCollisionHandler.h"
-#include "game/ua/IUaService.h"
+#include "game/ironing/ClothObstacleCollisionHandler.h"
 
 namespace brisklane::game {
 namespace {

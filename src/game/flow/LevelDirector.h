@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/flow/LevelDef.h"
+#include "game/ironing/LevelDef.h"
 #include "game/obstacles/ObstacleItem.h"
 
 namespace brisklane::game {

@@ -13,9 +13,9 @@
 #include "game/flow/GameController.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/LevelDirector.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/IRateUsService.h"
-#include "game/gui/IScreenService.h"
+#include "game/hub/IScreenService.h"
+#include "game/hub/ServicesHub.h"
 #include "platform/analytics/CommonEvents.h"
 
 namespace brisklane::game {

@@ -4,12 +4,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
+#include "game/data/AudioKeys.h"
 #include "game/data/Paths.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameTouch.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/GameTouch.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
 
 namespace brisklane::game {

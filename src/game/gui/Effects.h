@@ -2,7 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/GameStateListener.h"
+#include "game/hub/GameStateListener.h"
 
 namespace brisklane::game {
 

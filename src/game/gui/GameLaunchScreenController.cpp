@@ -1,8 +1,8 @@
 #include "game/gui/GameLaunchScreenController.h"
 
 #include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
-#include "game/ua/IUaService.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 

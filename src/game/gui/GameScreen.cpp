@@ -2,7 +2,7 @@
 
 #include "game/data/PlayerDataService.h"
 #include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 

@@ -6,7 +6,7 @@
 #include "game/data/Paths.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 namespace {

@@ -4,10 +4,10 @@
 #include "core/scheduling/Scheduler.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/FeedbackValidator.h"
 #include "game/gui/GuiSupport.h"
 #include "game/gui/IRateUsService.h"
+#include "game/hub/ServicesHub.h"
 #include "platform/bridge/QvApplicationStateRegister.h"
 
 namespace brisklane::game {

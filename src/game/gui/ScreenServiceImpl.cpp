@@ -2,7 +2,7 @@
 
 #include "game/data/Paths.h"
 #include "game/flow/GameController.h"
-#include "game/gui/GuiFadeController.h"
+#include "game/hub/GuiFadeController.h"
 
 namespace brisklane::game {
 namespace {

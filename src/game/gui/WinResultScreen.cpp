@@ -2,17 +2,17 @@
 
 #include "base/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
+#include "game/data/AudioKeys.h"
 #include "game/data/DataHub.h"
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/GuiSupport.h"
 #include "game/gui/IRateUsService.h"
 #include "game/gui/RequestVideoShowController.h"
+#include "game/hub/ServicesHub.h"
 #include "platform/analytics/CommonEvents.h"
 
 namespace brisklane::game {

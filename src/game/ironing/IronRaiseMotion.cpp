@@ -1,14 +1,14 @@
 #include "game/ironing/IronRaiseMotion.h"
 
-#include "game/audio/AudioKeys.h"
 #include "game/audio/Sound.h"
 #include "game/audio/SoundsService.h"
 #include "game/audio/VibrationService.h"
-#include "game/flow/GameTouch.h"
+#include "game/data/AudioKeys.h"
 #include "game/flow/LevelBootstrap.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/GameTouch.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 #include "game/obstacles/InvulnerabilityIron.h"
-#include "game/ua/IUaService.h"
 
 namespace brisklane::game {
 namespace {

@@ -7,12 +7,12 @@
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameTouch.h"
-#include "game/flow/LayerManager.h"
 #include "game/flow/LevelDirector.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/GameTouch.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/LayerManager.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/IroningCloth.h"
-#include "game/ua/IUaService.h"
 
 namespace brisklane::game {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/flow/GameController.h"
-#include "game/flow/LayerManager.h"
 #include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/LayerManager.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
 
 namespace brisklane::game {

@@ -7,8 +7,8 @@
 #include "game/data/Paths.h"
 #include "game/data/WearData.h"
 #include "game/flow/LevelBootstrap.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/FloatingMessage.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
 #include "game/ironing/IroningProgressChecker.h"
 

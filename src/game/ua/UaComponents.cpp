@@ -7,8 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "game/data/Paths.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
-#include "game/ua/IUaService.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 

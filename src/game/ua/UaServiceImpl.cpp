@@ -4,7 +4,7 @@
 #include "game/data/PrefsService.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/flow/GameTouch.h"
+#include "game/hub/GameTouch.h"
 
 #include "base/Global.h"
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 
 #include "game/audio/SoundsService.h"
 #include "game/audio/VibrationService.h"

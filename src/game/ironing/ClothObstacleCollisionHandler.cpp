@@ -1,9 +1,9 @@
-#include "game/obstacles/ClothObstacleCollisionHandler.h"
+#include "game/ironing/ClothObstacleCollisionHandler.h"
 
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
+#include "game/data/AudioKeys.h"
 #include "game/flow/GameController.h"
-#include "game/flow/LayerManager.h"
+#include "game/hub/LayerManager.h"
 #include "game/ironing/Cloth.h"
 #include "game/obstacles/ObstacleItem.h"
 

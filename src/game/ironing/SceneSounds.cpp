@@ -1,4 +1,4 @@
-#include "game/audio/SceneSounds.h"
+#include "game/ironing/SceneSounds.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
