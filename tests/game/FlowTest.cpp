@@ -86,7 +86,7 @@ TEST_F(FlowTest, ALevelGoesThroughItsStatesOnTime) {
     StartToMenu();
     std::vector<GameStateType> heard;
     std::vector<int> reportedLevels;
-    GameController::Instance().OnGameStateChanged.Subscribe([&](GameController&) { heard.push_back(State()); });
+    GameController::Instance().OnGameStateChanged.Subscribe([&](GameStage&) { heard.push_back(State()); });
     core::Services::AdvertisingManagerSettings()->advertisingInfo->OnPlayerLevelUpdate.Subscribe(
         [&](int level) { reportedLevels.push_back(level); });
     const auto obstacleCount = [] { return Scene::Current().FindComponents<ObstacleItem>().size(); };

@@ -36,7 +36,7 @@ constexpr std::array WaysOn{"closePopupButton", "okButton",       "retryButton",
                             "getIronButton",    "continueButton", "nextButton"};
 
 GameStateType State() {
-    const GameController* controller = GameController::InstanceIfExist();
+    const GameStage* controller = GameStage::InstanceIfExist();
     return controller ? controller->CurrentGameState() : GameStateType::None;
 }
 

@@ -13,8 +13,8 @@
 #include "game/data/Paths.h"
 #include "game/data/PlayerDataService.h"
 #include "game/data/WearData.h"
-#include "game/flow/GameController.h"
 #include "game/flow/Wardrobe.h"
+#include "game/hub/GameStage.h"
 #include "game/hub/IUaService.h"
 #include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
@@ -86,7 +86,7 @@ void LevelBootstrap::Initialize() {
 }
 
 void LevelBootstrap::OnUpdate() {
-    if (GameController::Instance().CurrentGameState() == GameStateType::Menu && Display::Current())
+    if (GameStage::Instance().CurrentGameState() == GameStateType::Menu && Display::Current())
         PrepareLevel();
 }
 
@@ -195,7 +195,7 @@ void LevelBootstrap::ChangeIron(IronType ironType) {
     const SceneObject& ironTemplate = Resources::RequireTemplate(Paths::Iron::GetIronPath(ironType));
     if (iron)
         iron->DestroyNow();
-    iron = InstantiateInactive(ironTemplate, &GameController::Instance().ClothIroningRoot());
+    iron = InstantiateInactive(ironTemplate, &GameStage::Instance().ClothIroningRoot());
     ResetIronPosition();
     iron->RequireComponent<IronTouchMotion>().SetIroningZone(ironingZone);
     iron->SetActive(true);
@@ -203,7 +203,7 @@ void LevelBootstrap::ChangeIron(IronType ironType) {
 }
 
 void LevelBootstrap::ResetToGameplay() {
-    const GameController& controller = GameController::Instance();
+    const GameStage& controller = GameStage::Instance();
     controller.PackingCamera().Owner().SetActive(false);
     controller.MainCamera().Owner().SetActive(true);
     controller.ClothIroningRoot().SetLocalPosition({});
@@ -232,8 +232,8 @@ void LevelBootstrap::ApplyBoardAndBackground(const IUaService& uaService) {
     ironingBoardTopRenderer->SetSharedMaterial(theme.ironingBoardTopMaterial);
     ironingBoardStandRenderer->SetSharedMaterial(theme.ironingBoardStandMaterial);
     const Color background = uaService.TryGetUaBackgroundColor().value_or(theme.backgroundColor);
-    GameController::Instance().MainCamera().backgroundColor = background;
-    GameController::Instance().PackingCamera().backgroundColor = background;
+    GameStage::Instance().MainCamera().backgroundColor = background;
+    GameStage::Instance().PackingCamera().backgroundColor = background;
 }
 
 void LevelBootstrap::ApplyIron(const IUaService& uaService) {

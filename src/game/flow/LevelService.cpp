@@ -10,10 +10,10 @@
 #include "game/data/PlayerDataService.h"
 #include "game/data/ThemesData.h"
 #include "game/data/WearData.h"
-#include "game/flow/GameController.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/LevelDirector.h"
 #include "game/gui/IRateUsService.h"
+#include "game/hub/GameStage.h"
 #include "game/hub/IScreenService.h"
 #include "game/hub/ServicesHub.h"
 #include "platform/analytics/CommonEvents.h"
@@ -24,7 +24,7 @@ using platform::CommonEvents;
 
 LevelServiceImpl::LevelServiceImpl(std::shared_ptr<IPlayerDataService> playerDataService)
     : playerDataService(std::move(playerDataService)) {
-    GameController::Instance().OnGameStateChanged.Subscribe(this, &LevelServiceImpl::GameController_OnGameStateChanged);
+    GameStage::Instance().OnGameStateChanged.Subscribe(this, &LevelServiceImpl::GameController_OnGameStateChanged);
     LevelDef::OnNextWear().Subscribe(this, &LevelServiceImpl::LevelDef_OnNextWear);
 }
 
@@ -56,7 +56,7 @@ void LevelServiceImpl::DisposeActiveLevel() {
     activeLevel.reset();
 }
 
-void LevelServiceImpl::GameController_OnGameStateChanged(GameController& controller) {
+void LevelServiceImpl::GameController_OnGameStateChanged(GameStage& controller) {
     if (controller.CurrentGameState() == GameStateType::WearPack && activeLevel) {
         TrackMatch(activeLevel->WearCount());
         levelDirector->StartWearPacking();

@@ -7,7 +7,7 @@
 #include "game/audio/SoundsService.h"
 #include "game/data/AudioKeys.h"
 #include "game/data/Paths.h"
-#include "game/flow/GameController.h"
+#include "game/hub/GameStage.h"
 #include "game/hub/GameTouch.h"
 #include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
@@ -87,7 +87,7 @@ void Wardrobe::Reset() {
 
 void Wardrobe::OnUpdate() {
     if (GameTouch::WasPressed() && !isAnimationInProgress &&
-        GameController::Instance().CurrentGameState() == GameStateType::WearPack)
+        GameStage::Instance().CurrentGameState() == GameStateType::WearPack)
         TryUpdateCurrentWearPackingState();
 }
 
@@ -155,7 +155,7 @@ void Wardrobe::OnWearPacked() {
 }
 
 void Wardrobe::TweenCamera() {
-    const auto win = [] { GameController::Instance().SetGameState(GameStateType::Win); };
+    const auto win = [] { GameStage::Instance().SetGameState(GameStateType::Win); };
     if (packingCameraMover)
         packingCameraMover->MoveCamera(win);
     else

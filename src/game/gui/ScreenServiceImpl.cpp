@@ -1,7 +1,7 @@
 #include "game/gui/ScreenServiceImpl.h"
 
 #include "game/data/Paths.h"
-#include "game/flow/GameController.h"
+#include "game/hub/GameStage.h"
 #include "game/hub/GuiFadeController.h"
 
 namespace brisklane::game {
@@ -38,11 +38,11 @@ void ScreenServiceImpl::ClosePopup(GuiElementType guiElementType) {
 }
 
 void ScreenServiceImpl::ShowTransitionFade(float duration, Action<> onComplete) {
-    GameController::Instance().FadeController().FadeIn(duration, std::move(onComplete));
+    GameStage::Instance().FadeController().FadeIn(duration, std::move(onComplete));
 }
 
 void ScreenServiceImpl::HideTransitionFade(float duration, Action<> onComplete) {
-    GameController::Instance().FadeController().FadeOut(duration, std::move(onComplete));
+    GameStage::Instance().FadeController().FadeOut(duration, std::move(onComplete));
 }
 
 Transform* ScreenServiceImpl::GetGuiRoot(GuiElementType guiElementType) {
@@ -51,13 +51,13 @@ Transform* ScreenServiceImpl::GetGuiRoot(GuiElementType guiElementType) {
     case Menu:
     case GameOver:
     case WinResult:
-    case FoldThings: return &GameController::Instance().GuiRoot();
-    case Game: return &GameController::Instance().GuiSafeRoot();
+    case FoldThings: return &GameStage::Instance().GuiRoot();
+    case Game: return &GameStage::Instance().GuiSafeRoot();
     case SettingsPopup:
     case RateUsPopup:
     case DataDeletedPopup:
     case NoInternetPopup:
-    case Message: return &GameController::Instance().GuiPopupsRoot();
+    case Message: return &GameStage::Instance().GuiPopupsRoot();
     default: return nullptr;
     }
 }

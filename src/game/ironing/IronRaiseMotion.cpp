@@ -54,8 +54,8 @@ void IronRaiseMotion::OnCreate() {
 
 void IronRaiseMotion::OnUpdate() {
     using enum GameStateType;
-    const GameStateType state = GameController::Instance().CurrentGameState();
-    if (GameController::Instance().IsGamePaused() || state == Menu)
+    const GameStateType state = GameStage::Instance().CurrentGameState();
+    if (GameStage::Instance().IsGamePaused() || state == Menu)
         return;
     SetWasLastStateWearMovement(state == WearMoveOut);
     if (state == WearMoveOut || state == WearPack || state == Win || state == Lose)
@@ -83,7 +83,7 @@ void IronRaiseMotion::SetWasLastStateWearMovement(bool value) {
     if (value && !isRaised)
         MoveIronToDefaultPosition();
     else if (!value && GameTouch::IsHeld() && !IsUaPanelActive() &&
-             IsInGameState(GameController::Instance().CurrentGameState()))
+             IsInGameState(GameStage::Instance().CurrentGameState()))
         PutIronDown();
 }
 

@@ -6,8 +6,8 @@
 #include "game/audio/VibrationService.h"
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
-#include "game/flow/GameController.h"
 #include "game/flow/LevelDirector.h"
+#include "game/hub/GameStage.h"
 #include "game/hub/GameTouch.h"
 #include "game/hub/IUaService.h"
 #include "game/hub/LayerManager.h"
@@ -26,7 +26,7 @@ bool AllowsMotion(GameStateType state) {
 }
 
 std::optional<Vector3> PointUnderFinger() {
-    const Ray ray = GameController::Instance().MainCamera().ScreenPointToRay(Input::PointerPosition());
+    const Ray ray = GameStage::Instance().MainCamera().ScreenPointToRay(Input::PointerPosition());
     const auto hit = Physics::Raycast(ray, Physics::Unlimited, LayerManager::Input());
     return hit ? std::optional(hit->point) : std::nullopt;
 }
@@ -70,7 +70,7 @@ void IronTouchMotion::OnDisable() {
 }
 
 void IronTouchMotion::OnUpdate() {
-    const GameController& controller = GameController::Instance();
+    const GameStage& controller = GameStage::Instance();
     if (Input::WasPointerReleased() && !controller.IsGamePaused())
         shakeTweener.Kill();
     if (!GameTouch::IsHeld() || controller.IsGamePaused() || !AllowsMotion(controller.CurrentGameState())) {

@@ -34,7 +34,7 @@ void IronMoveSound::OnCreate() {
 }
 
 void IronMoveSound::OnUpdate() {
-    if (!IsInGameState(GameController::Instance().CurrentGameState()))
+    if (!IsInGameState(GameStage::Instance().CurrentGameState()))
         return;
     if (Input::WasPointerReleased())
         ironMoveSound->SetVolume(0, ReleaseFadeDuration);
@@ -49,7 +49,7 @@ void IronMoveSound::OnUpdate() {
 
 void IronMoveSound::OnDestroy() {
     // When the whole scene goes, the sound goes with it.
-    if (GameController::HasFoundInstance())
+    if (GameStage::HasFoundInstance())
         StopIfStill(ironMoveSound, AudioKeys::Iron::Move);
 }
 
