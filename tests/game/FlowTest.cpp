@@ -1,4 +1,5 @@
 #include "core/services/Services.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Font.h"

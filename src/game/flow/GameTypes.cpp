@@ -22,6 +22,7 @@
 #include "game/gui/VfxServiceImpl.h"
 #include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
+#include "game/ironing/ClothAnimator.h"
 #include "game/ironing/ClothObstacleCollisionHandler.h"
 #include "game/ironing/CupIron.h"
 #include "game/ironing/IronRaiseMotion.h"
@@ -32,6 +33,7 @@
 #include "game/obstacles/ObstacleContactSound.h"
 #include "game/obstacles/ObstacleItem.h"
 #include "game/obstacles/ObstacleMotion.h"
+#include "game/obstacles/ReplayController.h"
 #include "game/ua/UaComponents.h"
 #include "game/ua/UaServiceImpl.h"
 
@@ -65,7 +67,7 @@ void RegisterGameTypes() {
                   VfxDestroyController>();
     RegisterTypes<ObstacleItem, ObstacleContact, IronContact, ObstacleInfo, DirtObstacleInfo, ObstacleMotion,
                   ObstacleContactSound, ClothObstacleCollisionHandler, InvulnerabilityIron, CoffeeCupController,
-                  CupLiquid>();
+                  CupLiquid, ReplayController>();
     RegisterTypes<Sound, SoundShining, IronMoveSound>();
     RegisterTypes<UaGraphicColor, UaShapeColor, UaObstacleColor, UaMeshColor, UaClothRotation,
                   UaTapPositionsPresenter>();

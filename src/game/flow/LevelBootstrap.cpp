@@ -14,10 +14,12 @@
 #include "game/data/PlayerDataService.h"
 #include "game/data/WearData.h"
 #include "game/flow/Wardrobe.h"
+#include "game/gui/FloatingMessage.h"
 #include "game/hub/GameStage.h"
 #include "game/hub/IUaService.h"
 #include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
+#include "game/ironing/IronRaiseMotion.h"
 #include "game/ironing/IronTouchMotion.h"
 #include "game/ironing/IroningProgressChecker.h"
 #include "game/ironing/WrinkleCounter.h"
@@ -69,6 +71,15 @@ void LevelBootstrap::Describe(TypeBuilder<LevelBootstrap>& type) {
         .Field("wearFallCurve", &LevelBootstrap::wearFallCurve)
         .Field("fallTime", &LevelBootstrap::fallTime)
         .Field("flashInCurve", &LevelBootstrap::flashInCurve);
+}
+
+void LevelBootstrap::OnCreate() {
+    SingletonBehaviour::OnCreate();
+    WearDef::OnMessage().Subscribe(this, &LevelBootstrap::WearDef_OnMessage);
+}
+
+void LevelBootstrap::WearDef_OnMessage(const std::string& text, std::string_view templatePath) {
+    FloatingMessageFactory::CreateMessageAtWorldPosition(text, templatePath, iron->GetTransform().Position());
 }
 
 void LevelBootstrap::Initialize() {
@@ -198,6 +209,7 @@ void LevelBootstrap::ChangeIron(IronType ironType) {
     iron = InstantiateInactive(ironTemplate, &GameStage::Instance().ClothIroningRoot());
     ResetIronPosition();
     iron->RequireComponent<IronTouchMotion>().SetIroningZone(ironingZone);
+    iron->RequireComponent<IronRaiseMotion>().SetRestRoot(*idleIronRoot);
     iron->SetActive(true);
     lastUsedIronType = ironType;
 }

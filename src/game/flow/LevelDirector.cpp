@@ -41,11 +41,6 @@ Tween Flash(Cloth& cloth, float from, float to, float duration) {
 
 } // namespace
 
-Event<>& LevelDirector::OnContactIron() {
-    struct ContactIron : Event<> {};
-    return Global<ContactIron>();
-}
-
 void LevelDirector::OnCreate() {
     ironHealth = ironHealthMax = CurrentIronInfo().health;
     areObstaclesOnLevelAvailable = DataHub::Instance().WearData().IsObstacleOnLevelAvailable(

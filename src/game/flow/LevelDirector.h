@@ -15,9 +15,6 @@ public:
 
     explicit LevelDirector(game::LevelDef& levelDef) : levelDef(levelDef) {}
 
-    /// Raised for an obstacle hit that the iron survives.
-    static Event<>& OnContactIron();
-
     [[nodiscard]] game::LevelDef& LevelDef() const { return *levelDef; }
     [[nodiscard]] int IronHealth() const { return ironHealth; }
 

@@ -11,6 +11,7 @@
 #include "game/hub/GameTouch.h"
 #include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
+#include "game/ironing/ClothAnimator.h"
 
 namespace brisklane::game {
 namespace {
@@ -20,25 +21,6 @@ constexpr float PackDuration = 0.4f;
 constexpr float StarsLinger = 0.1f;
 
 } // namespace
-
-void ClothAnimator::Describe(TypeBuilder<ClothAnimator>& type) {
-    type.Field("animator", &ClothAnimator::animator, Required());
-}
-
-void ClothAnimator::SwitchToNextState(int state, Action<> onFinish) {
-    currentState = state;
-    animator->SetInteger("animationState", state);
-    onFinishCallback = std::move(onFinish);
-}
-
-void ClothAnimator::OnAnimationEvent(std::string_view name) {
-    if (name == "Complete")
-        Complete();
-}
-
-int ClothAnimator::StepCount() const {
-    return animator->GetInteger("maxAnimationsCount");
-}
 
 void PackingCameraMover::Describe(TypeBuilder<PackingCameraMover>& type) {
     type.Field("movementTime", &PackingCameraMover::movementTime)

@@ -22,7 +22,7 @@ void RegisterGuiTypes() {
     RegisterTypes<GameLaunchScreenController, GuiFadeController, RequestVideoShowController, GameResultVfxController>();
     RegisterTypes<WearIroningProgress, WearElementProgress, FloatingMessage, IronProgressReceive, IronPreviewRotate>();
     RegisterTypes<SettingButton, SwitchSettingButton, ButtonSound, ButtonScaleBehaviour, AdsButton, AnimationTrigger>();
-    RegisterTypes<SafeArea, CanvasHelper, ReplayController>();
+    RegisterTypes<SafeArea, CanvasHelper>();
 }
 
 } // namespace brisklane::game

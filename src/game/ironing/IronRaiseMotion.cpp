@@ -4,7 +4,6 @@
 #include "game/audio/SoundsService.h"
 #include "game/audio/VibrationService.h"
 #include "game/data/AudioKeys.h"
-#include "game/flow/LevelBootstrap.h"
 #include "game/hub/GameTouch.h"
 #include "game/hub/IUaService.h"
 #include "game/hub/ServicesHub.h"
@@ -108,7 +107,7 @@ void IronRaiseMotion::RaiseIron() {
 void IronRaiseMotion::MoveIronToDefaultPosition() {
     const float raiseDuration = GetMoveDuration();
     RaiseIron();
-    const Transform& rest = LevelBootstrap::Instance().IronIdleRoot();
+    const Transform& rest = *restRoot;
     moveTween.Insert(raiseDuration, Tweens::Move(GetTransform(), rest.Position(), GlideDuration))
         .Insert(raiseDuration, Tweens::Rotate(GetTransform(), rest.EulerAngles(), GlideDuration));
 }

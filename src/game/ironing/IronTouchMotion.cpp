@@ -6,13 +6,13 @@
 #include "game/audio/VibrationService.h"
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
-#include "game/flow/LevelDirector.h"
 #include "game/hub/GameStage.h"
 #include "game/hub/GameTouch.h"
 #include "game/hub/IUaService.h"
 #include "game/hub/LayerManager.h"
 #include "game/hub/ServicesHub.h"
 #include "game/ironing/IroningCloth.h"
+#include "game/obstacles/ObstacleItem.h"
 
 namespace brisklane::game {
 namespace {
@@ -60,11 +60,11 @@ void IronTouchMotion::OnCreate() {
 }
 
 void IronTouchMotion::OnEnable() {
-    LevelDirector::OnContactIron().Subscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
+    IObstacleContactDelegate::OnContactIron().Subscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
 }
 
 void IronTouchMotion::OnDisable() {
-    LevelDirector::OnContactIron().Unsubscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
+    IObstacleContactDelegate::OnContactIron().Unsubscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
     // The iron is off during the packing, and so would miss the finger being lifted.
     lastFrameInput.reset();
 }
