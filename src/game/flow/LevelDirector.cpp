@@ -42,7 +42,7 @@ Tween Flash(Cloth& cloth, float from, float to, float duration) {
 } // namespace
 
 void LevelDirector::OnCreate() {
-    ironHealth = ironHealthMax = CurrentIronInfo().health;
+    ironHealth = ironHealthMax = ServicesHub::Instance().PlayerDataService().CurrentIronInfo().health;
     areObstaclesOnLevelAvailable = DataHub::Instance().WearData().IsObstacleOnLevelAvailable(
         ServicesHub::Instance().PlayerDataService().ModuleIndex());
     LaunchWear(levelDef->WearIndex());

@@ -9,6 +9,7 @@
 #include "game/data/Paths.h"
 #include "game/hub/GameStage.h"
 #include "game/hub/GameTouch.h"
+#include "game/hub/IScreenService.h"
 #include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
 #include "game/ironing/ClothAnimator.h"

@@ -1,5 +1,6 @@
 #include "game/gui/ScreenServiceImpl.h"
 
+#include "engine/resources/Resources.h"
 #include "game/data/Paths.h"
 #include "game/hub/GameStage.h"
 #include "game/hub/GuiFadeController.h"
@@ -63,7 +64,10 @@ Transform* ScreenServiceImpl::GetGuiRoot(GuiElementType guiElementType) {
 }
 
 BaseScreen& ScreenServiceImpl::Open(GuiElementType guiElementType) {
-    BaseScreen& screen = Paths::Screens::InstantiateScreen(guiElementType, GetGuiRoot(guiElementType));
+    // A template without a `BaseScreen` raises an error before anything is made.
+    BaseScreen& screen = Instantiate(
+        Resources::RequireTemplate(Paths::Screens::GetScreenPath(guiElementType)).RequireComponent<BaseScreen>(),
+        GetGuiRoot(guiElementType));
     screen.Show(guiElementType);
     return screen;
 }

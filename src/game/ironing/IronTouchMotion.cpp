@@ -56,7 +56,7 @@ void IronTouchMotion::Describe(TypeBuilder<IronTouchMotion>& type) {
 }
 
 void IronTouchMotion::OnCreate() {
-    durationShake = CurrentIronInfo().secondsInvulnerability;
+    durationShake = ServicesHub::Instance().PlayerDataService().CurrentIronInfo().secondsInvulnerability;
 }
 
 void IronTouchMotion::OnEnable() {

@@ -9,6 +9,7 @@
 #include "game/gui/NoticePopups.h"
 #include "game/gui/SafeArea.h"
 #include "game/gui/WearIroningProgress.h"
+#include "game/hub/IVfxService.h"
 #include "game/obstacles/ReplayController.h"
 #include "game/ua/UaServiceImpl.h"
 #include "platform/privacy/PrivacyPrefs.h"
