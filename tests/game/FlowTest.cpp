@@ -1,4 +1,5 @@
 #include "core/services/Services.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Font.h"
@@ -86,7 +87,7 @@ TEST_F(FlowTest, ALevelGoesThroughItsStatesOnTime) {
     StartToMenu();
     std::vector<GameStateType> heard;
     std::vector<int> reportedLevels;
-    GameController::Instance().OnGameStateChanged.Subscribe([&](GameController&) { heard.push_back(State()); });
+    GameController::Instance().OnGameStateChanged.Subscribe([&](GameStage&) { heard.push_back(State()); });
     core::Services::AdvertisingManagerSettings()->advertisingInfo->OnPlayerLevelUpdate.Subscribe(
         [&](int level) { reportedLevels.push_back(level); });
     const auto obstacleCount = [] { return Scene::Current().FindComponents<ObstacleItem>().size(); };

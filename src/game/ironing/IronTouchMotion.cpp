@@ -6,12 +6,12 @@
 #include "game/audio/VibrationService.h"
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
-#include "game/flow/GameController.h"
-#include "game/flow/LayerManager.h"
-#include "game/flow/LevelDirector.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/LayerManager.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/IroningCloth.h"
-#include "game/ua/IUaService.h"
+#include "game/obstacles/ObstacleItem.h"
 
 namespace brisklane::game {
 namespace {
@@ -25,7 +25,7 @@ bool AllowsMotion(GameStateType state) {
 }
 
 std::optional<Vector3> PointUnderFinger() {
-    const Ray ray = GameController::Instance().MainCamera().ScreenPointToRay(Input::ScenePointer().position);
+    const Ray ray = GameStage::Instance().MainCamera().ScreenPointToRay(Input::ScenePointer().position);
     const auto hit = Physics::Raycast(ray, Physics::Unlimited, LayerManager::Input());
     return hit ? std::optional(hit->point) : std::nullopt;
 }
@@ -55,21 +55,21 @@ void IronTouchMotion::Describe(TypeBuilder<IronTouchMotion>& type) {
 }
 
 void IronTouchMotion::OnCreate() {
-    durationShake = CurrentIronInfo().secondsInvulnerability;
+    durationShake = ServicesHub::Instance().PlayerDataService().CurrentIronInfo().secondsInvulnerability;
 }
 
 void IronTouchMotion::OnEnable() {
-    LevelDirector::OnContactIron().Subscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
+    IObstacleContactDelegate::OnContactIron().Subscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
 }
 
 void IronTouchMotion::OnDisable() {
-    LevelDirector::OnContactIron().Unsubscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
+    IObstacleContactDelegate::OnContactIron().Unsubscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
     // The iron is off during the packing, and so would miss the finger being lifted.
     lastFrameInput.reset();
 }
 
 void IronTouchMotion::OnUpdate() {
-    const GameController& controller = GameController::Instance();
+    const GameStage& controller = GameStage::Instance();
     const Pointer pointer = Input::ScenePointer();
     if (pointer.wasReleased && !controller.IsGamePaused())
         shakeTweener.Kill();

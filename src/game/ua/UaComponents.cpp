@@ -6,9 +6,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "game/data/Paths.h"
-#include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
-#include "game/ua/IUaService.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 
@@ -110,7 +110,7 @@ void UaTapPositionsPresenter::OnUpdate() {
         RemoveCross();
         return;
     }
-    const GameController& controller = GameController::Instance();
+    const GameStage& controller = GameStage::Instance();
     if (!activeCross)
         activeCross = Instantiate(*crossTemplate, &controller.GuiRoot());
     activeCross->GetTransform().SetPosition(controller.GuiCamera().ScreenToWorldPoint({Input::PointerPosition(), 0}));
