@@ -18,8 +18,6 @@ struct TextureSampling {
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Linear;
     bool mipmaps = false;
-    /// Of a picture from a file: `Red` and `Rg` keep only its first channels on the device.
-    TextureFormat format = TextureFormat::Rgba;
 
     static void Describe(TypeBuilder<TextureSampling>& type);
 };
