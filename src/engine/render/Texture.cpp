@@ -170,8 +170,11 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 Picture Texture::ToPicture() const {
     if (format != TextureFormat::Rgba)
         throw InvalidOperationError("Only an RGBA texture is a picture.");
-    if (bytes.empty() && !file.empty() && IsSent())
+    // Once on the device, or patched, a texture without bytes has its texels only there.
+    if (bytes.empty() && (gpu || !patches.empty())) {
+        Send();
         return ReadBack();
+    }
     Picture picture(width, height);
     std::ranges::copy(bytes.empty() && !file.empty() ? Decoded() : bytes,
                       reinterpret_cast<std::uint8_t*>(picture.texels.data()));
