@@ -20,8 +20,10 @@ struct Registry {
     std::shared_mutex mutex;
     std::unordered_map<std::type_index, std::unique_ptr<Type>> byIdentity;
     std::multimap<std::string, const Type*, std::less<>> bySimpleName;
-    /// Of every type met, so that a scope of that name is known to be a class.
-    std::set<std::string, std::less<>> fullNames;
+    /// Classes that the program names, as recorded; `classNames` has the full names of those already read.
+    std::vector<const std::type_info*> namedClasses;
+    size_t namedClassesRead = 0;
+    std::set<std::string, std::less<>> classNames;
 };
 
 Registry& Types() {
@@ -64,10 +66,8 @@ const Type& Type::Of(const std::type_info& info) {
     }
     const std::scoped_lock lock(types.mutex);
     const auto [entry, isNew] = types.byIdentity.try_emplace(info);
-    if (isNew) {
+    if (isNew)
         entry->second.reset(new Type(info));
-        types.fullNames.insert(entry->second->fullName);
-    }
     return *entry->second;
 }
 
@@ -88,10 +88,14 @@ const Type* Type::Find(std::string_view name) {
 
 std::string Type::Namespace() const {
     const std::string_view scopes(fullName.data(), fullName.size() - std::min(fullName.size(), name.size() + 1));
-    const std::shared_lock lock(Types().mutex);
+    Registry& types = Types();
+    const std::scoped_lock lock(types.mutex);
+    // Names are spelled only here, as few programs ask, and the recording runs at start-up.
+    for (; types.namedClassesRead < types.namedClasses.size(); ++types.namedClassesRead)
+        types.classNames.insert(DottedName(*types.namedClasses[types.namedClassesRead]));
     for (size_t end = scopes.find('.');; end = scopes.find('.', end + 1)) {
         const std::string_view scope = scopes.substr(0, end);
-        if (Types().fullNames.contains(scope)) {
+        if (types.classNames.contains(scope)) {
             const size_t last = scope.rfind('.');
             return last == std::string_view::npos ? std::string() : std::string(scope.substr(0, last));
         }
@@ -158,6 +162,13 @@ void* ObjectRef::Cast(const Type& target) const {
 
 void ObjectRef::ThrowInvalidCast(const Type& target) const {
     throw InvalidCastError(fmt::format("A {} is not a {}.", type->Name(), target.Name()));
+}
+
+bool detail::RecordNamedClass(const std::type_info& info) {
+    Registry& types = Types();
+    const std::scoped_lock lock(types.mutex);
+    types.namedClasses.push_back(&info);
+    return true;
 }
 
 void TypeEditor::Register(const Type& type) {

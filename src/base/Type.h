@@ -116,8 +116,8 @@ public:
     [[nodiscard]] const std::string& Name() const { return name; }
     /// Namespaces and enclosing types joined with dots, then the name.
     [[nodiscard]] const std::string& FullName() const { return fullName; }
-    /// The start of `FullName` up to the first enclosing class. A class counts as one once the layer has met it (by
-    /// `TypeOf`, say), so one that no code has named yet passes for a namespace.
+    /// The start of `FullName` up to the first enclosing class. A scope counts as a class when the program names that
+    /// class with `TypeOf` anywhere, whether or not that code has run; one that it never names passes for a namespace.
     [[nodiscard]] std::string Namespace() const;
     [[nodiscard]] TypeKind Kind() const { return kind; }
     [[nodiscard]] size_t Size() const { return size; }

@@ -45,6 +45,12 @@ struct TemplateArguments<Template<Args...>> {
     static std::vector<TypeGetter> Get() { return {&TypeOf<std::remove_cvref_t<Args>>...}; }
 };
 
+/// Keeps the identity of a class that the program names with `TypeOf`. It runs while the program starts, or while it
+/// opens the module that names the class, so that what is known of the classes does not hang on what ran first.
+bool RecordNamedClass(const std::type_info& info);
+template <class T>
+inline const bool namedClass = RecordNamedClass(typeid(T));
+
 /// Enumerators from 0 up to here are found by themselves; an enumeration with others lists them in `Describe`.
 inline constexpr int ScannedEnumerators = 128;
 
@@ -253,6 +259,8 @@ private:
 
 template <class T>
 const Type& TypeOf() {
+    if constexpr (std::is_class_v<T>)
+        (void)detail::namedClass<T>;
     static const Type& type = TypeBuilder<T>().Build();
     return type;
 }

@@ -78,5 +78,30 @@ TEST(Type, KnowsEnumeratorsAndGenericArgumentsUndescribed) {
     EXPECT_EQ(map.Element().Element(), TypeOf<int>());
 }
 
+namespace ProbeSpace {
+struct NamedFirst {
+    struct Inner {};
+};
+struct NamedLast {
+    struct Inner {};
+};
+struct Unnamed {
+    struct Inner {};
+};
+} // namespace ProbeSpace
+
+TEST(Type, NamespaceEndsAtTheEnclosingClassWhateverWasNamedFirst) {
+    using namespace ProbeSpace;
+    (void)TypeOf<NamedFirst>();
+    const std::string outerFirst = TypeOf<NamedFirst::Inner>().Namespace();
+    const std::string innerFirst = TypeOf<NamedLast::Inner>().Namespace();
+    (void)TypeOf<NamedLast>();
+    EXPECT_EQ(outerFirst, "brisklane.tests.ProbeSpace");
+    EXPECT_EQ(innerFirst, outerFirst);
+    EXPECT_EQ(TypeOf<NamedLast::Inner>().Namespace(), innerFirst);
+    // Of a class that the program never names there is no sign that it is one.
+    EXPECT_EQ(Type::Of(typeid(Unnamed::Inner)).Namespace(), "brisklane.tests.ProbeSpace.Unnamed");
+}
+
 } // namespace
 } // namespace brisklane::tests

@@ -5,6 +5,7 @@
 #include "platform/http/HttpPolicies.h"
 #include "platform/http/Url.h"
 #include "tests/platform/support/PhoneTest.h"
+#include "tests/support/EndsOnTime.h"
 
 namespace brisklane::platform {
 namespace {
@@ -102,12 +103,10 @@ Task<std::string> BodyOf(Task<Response> sending) {
 // On the real clock, against a server that answers late and one that never does, all at once.
 TEST_F(HttpTest, ASendEndsOnlyAtTheLimitThatItsClientOrItsCallerGives) {
     using namespace std::chrono_literals;
-    constexpr auto SlowAnswerDelay = 3s;
-    // How late a send may end, generous for a loaded machine and the sanitizers.
-    constexpr auto LateMargin = 5s;
+    using tests::SlowServer;
     Clock::UseReal();
     server.Script("/slow", [&](const tools::ServedRequest&) {
-        std::this_thread::sleep_for(SlowAnswerDelay);
+        std::this_thread::sleep_for(SlowServer::AnswerDelay);
         return tools::ServedReply{.body = "late"};
     });
     server.Silence("/silent");
@@ -115,7 +114,7 @@ TEST_F(HttpTest, ASendEndsOnlyAtTheLimitThatItsClientOrItsCallerGives) {
     patient->SetTimeout(5s);
     const auto hasty = std::make_shared<EngineHttpClient>(server.Url());
     hasty->SetTimeout(300ms);
-    const double start = Clock::Seconds();
+    const auto start = std::chrono::steady_clock::now();
     const CancellationSource callerAllowsFive;
     callerAllowsFive.CancelAfter(5000);
     const CancellationSource callerAllowsOne;
@@ -128,31 +127,28 @@ TEST_F(HttpTest, ASendEndsOnlyAtTheLimitThatItsClientOrItsCallerGives) {
         std::chrono::milliseconds earliest;
     };
     const std::vector<Case> cases{
-        {"client's limit", BodyOf(patient->Get("/slow")->SendAsync()), TaskStatus::Succeeded, SlowAnswerDelay},
+        {"client's limit", BodyOf(patient->Get("/slow")->SendAsync()), TaskStatus::Succeeded, SlowServer::AnswerDelay},
         {"caller's limit", BodyOf(client->Get("/slow")->SendAsync(callerAllowsFive.Token())), TaskStatus::Succeeded,
-         SlowAnswerDelay},
+         SlowServer::AnswerDelay},
         {"download", BodyOf(client->DownloadFile("/slow", DataFolder() / "slow")->SendAsync()), TaskStatus::Succeeded,
-         SlowAnswerDelay},
+         SlowServer::AnswerDelay},
         {"client's short limit", BodyOf(hasty->Get("/silent")->SendAsync()), TaskStatus::Faulted, 300ms},
         {"caller's short limit", BodyOf(client->Get("/silent")->SendAsync(callerAllowsOne.Token())),
          TaskStatus::Cancelled, 1s},
     };
-    std::vector<std::optional<std::chrono::milliseconds>> endedAfter(cases.size());
-    size_t endedCount = 0;
-    for (size_t i = 0; i < cases.size(); ++i)
-        cases[i].sending.OnCompleted([&, i] {
-            endedAfter[i] = std::chrono::milliseconds(std::lround((Clock::Seconds() - start) * 1000));
-            ++endedCount;
-        });
-    const auto seconds = std::chrono::duration<double>(SlowAnswerDelay + LateMargin).count();
-    EXPECT_TRUE(StepUntil([&] { return endedCount == cases.size(); }, seconds));
+    std::vector<std::chrono::milliseconds> earliest;
+    for (const Case& testCase : cases)
+        earliest.push_back(testCase.earliest);
+    const auto frame = std::chrono::duration<double>(1.0 / Application::TargetFrameRate());
+    ASSERT_TRUE(tests::ExpectEachEndsOnTime(
+        start, earliest, [&](size_t i) { return cases[i].sending.IsCompleted(); },
+        [&] {
+            std::this_thread::sleep_for(frame);
+            Step();
+        }));
 
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const auto& [name, sending, outcome, earliest] = cases[i];
+    for (const auto& [name, sending, outcome, _] : cases) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(endedAfter[i]);
-        EXPECT_GE(*endedAfter[i], earliest);
-        EXPECT_LT(*endedAfter[i], earliest + LateMargin);
         EXPECT_EQ(sending.Status(), outcome);
         if (outcome == TaskStatus::Succeeded) {
             EXPECT_EQ(sending.Result(), "late");

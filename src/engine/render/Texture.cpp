@@ -87,12 +87,22 @@ std::optional<Vector2Int> SizeOfWholePng(std::string_view bytes) {
     return Vector2Int(bigEndianAt(WidthOffset), bigEndianAt(HeightOffset));
 }
 
-TextureSampling ReadSampling(std::filesystem::path file) {
+/// What the file beside a picture may say of it: how to sample it, and what the device keeps of it.
+struct PictureSettings : TextureSampling {
+    /// `Red` and `Rg` keep only the picture's first channels.
+    TextureFormat format = TextureFormat::Rgba;
+
+    static void Describe(TypeBuilder<PictureSettings>& type) {
+        type.Base<TextureSampling>().Field("format", &PictureSettings::format);
+    }
+};
+
+PictureSettings ReadSettings(std::filesystem::path file) {
     // A built picture has its settings beside its source, in another content root.
     file.replace_extension(".texture.json");
     for (const auto& root : Resources::Roots())
         if (const auto settings = Resources::FindFile(file.lexically_relative(root).string()))
-            return ReadContent<TextureSampling>(JsonValue::Parse(ReadFile(*settings).value_or("")));
+            return ReadContent<PictureSettings>(JsonValue::Parse(ReadFile(*settings).value_or("")));
     return {};
 }
 
@@ -110,8 +120,7 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 void TextureSampling::Describe(TypeBuilder<TextureSampling>& type) {
     type.Field("wrap", &TextureSampling::wrap)
         .Field("filter", &TextureSampling::filter)
-        .Field("mipmaps", &TextureSampling::mipmaps)
-        .Field("format", &TextureSampling::format);
+        .Field("mipmaps", &TextureSampling::mipmaps);
 }
 
 Texture::Texture(int width, int height, TextureFormat format, TextureSampling sampling)
@@ -141,15 +150,15 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
 std::shared_ptr<Asset> Texture::Load(const std::filesystem::path& file) {
     // Data assets name far more pictures than one level shows, so decoding waits for the first use where it can.
     const auto size = SizeOfWholePng(ReadFile(file).value_or(""));
-    const TextureSampling sampling = ReadSampling(file);
+    const PictureSettings settings = ReadSettings(file);
     if (size) {
-        auto texture = std::make_shared<Texture>(size->x, size->y, sampling.format, sampling);
+        auto texture = std::make_shared<Texture>(size->x, size->y, settings.format, settings);
         texture->file = file;
         return texture;
     }
     const Picture picture = DecodeFile(file);
-    auto texture = std::make_shared<Texture>(picture.width, picture.height, sampling.format, sampling);
-    texture->bytes = BytesOf(picture, sampling.format);
+    auto texture = std::make_shared<Texture>(picture.width, picture.height, settings.format, settings);
+    texture->bytes = BytesOf(picture, settings.format);
     texture->file = file;
     return texture;
 }
@@ -161,8 +170,11 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 Picture Texture::ToPicture() const {
     if (format != TextureFormat::Rgba)
         throw InvalidOperationError("Only an RGBA texture is a picture.");
-    if (bytes.empty() && !file.empty() && IsSent())
+    // Once on the device, or patched, a texture without bytes has its texels only there.
+    if (bytes.empty() && (gpu || !patches.empty())) {
+        Send();
         return ReadBack();
+    }
     Picture picture(width, height);
     std::ranges::copy(bytes.empty() && !file.empty() ? Decoded() : bytes,
                       reinterpret_cast<std::uint8_t*>(picture.texels.data()));

@@ -18,8 +18,6 @@ struct TextureSampling {
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Linear;
     bool mipmaps = false;
-    /// Of a picture from a file: `Red` and `Rg` keep only its first channels on the device.
-    TextureFormat format = TextureFormat::Rgba;
 
     static void Describe(TypeBuilder<TextureSampling>& type);
 };
@@ -42,8 +40,9 @@ public:
     [[nodiscard]] PixelRect Bounds() const { return {0, 0, width, height}; }
     [[nodiscard]] TextureFormat Format() const { return format; }
 
-    /// A copy of an `Rgba` texture's texels. One that came from a file keeps none in memory: once sent to the device it
-    /// reads them back from there, which is far quicker than decoding the file again.
+    /// A copy of an `Rgba` texture's texels. One that came from a file, or that `Patch` fills, keeps none in memory:
+    /// once sent to the device, or patched, it reads them back from there after sending what is pending, which for a
+    /// file is far quicker than decoding it again.
     [[nodiscard]] virtual Picture ToPicture() const;
     /// Decodes their files in order on one worker. Each keeps its result until it is next drawn, or until
     /// `ForgetPrefetched`.

@@ -31,7 +31,7 @@ void UIColorSchemesWidget::Init(Action<Color, int> onChange) {
     EnumerateSchemesData();
     onColorChangedCallback = std::move(onChange);
     colorWidget->Init("", Color::White(), {this, &UIColorSchemesWidget::OnColorChanged});
-    isInitialised = true;
+    isInitialized = true;
 }
 
 void UIColorSchemesWidget::SubscribeUIEvents() {
@@ -50,7 +50,7 @@ void UIColorSchemesWidget::EnumerateSchemesData() {
 
 void UIColorSchemesWidget::OnLateUpdate() {
     // Before `Init` the lists are empty.
-    if (!isInitialised || std::exchange(hackPickerTrigger, true))
+    if (!isInitialized || std::exchange(isFirstSchemeChosen, true))
         return;
     OnChangeColorScheme(0);
     if (!currentScheme->Presets().empty()) {

@@ -39,9 +39,9 @@ private:
     ColorSchemePreset* currentPreset = nullptr;
     int currentAdapterProperty = -1;
     Action<Color, int> onColorChangedCallback;
-    /// Set once the first late step has chosen the first scheme, when the picker is ready for it.
-    bool hackPickerTrigger = false;
-    bool isInitialised = false;
+    /// The first scheme is chosen at the first late step after `Init`, when the picker is ready for it.
+    bool isFirstSchemeChosen = false;
+    bool isInitialized = false;
 };
 
 } // namespace brisklane::uatools::devmenu

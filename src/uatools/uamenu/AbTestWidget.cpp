@@ -49,7 +49,7 @@ void AbTestView::Init(const std::shared_ptr<WidgetModel>& /*model*/) {
     groupsModel->SetOptions({AbTestManifest::DefaultGroupName});
     groupsDropdown->Bind(groupsModel);
 
-    resetModel = MakeModel<ButtonModel>(Labels::ResetBinding);
+    const auto resetModel = MakeModel<ButtonModel>(Labels::ResetBinding);
     resetModel->SetButton(Labels::Reset);
     resetModel->onClick = {this, &AbTestView::ResetAbTestData};
     resetButton->Bind(resetModel);

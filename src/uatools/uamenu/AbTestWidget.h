@@ -37,7 +37,6 @@ private:
 
     std::shared_ptr<TumblerModel> testUrlModel;
     std::shared_ptr<DropdownModel> groupsModel;
-    std::shared_ptr<ButtonModel> resetModel;
     bool groupsInitialized = false;
     std::optional<std::string> localManifestETag;
     bool dontShowTestUrlNotification = false;

@@ -128,7 +128,6 @@ bool DevContent::Add(const std::shared_ptr<WidgetModel>& widget, const WidgetVie
         return false;
     WidgetView& view = Instantiate(*viewTemplate, &container);
     view.Bind(widget);
-    views.emplace_back(view);
     widgets.push_back(widget);
     if (widget->ShouldBeSerialized()) {
         if (widget->id.empty())

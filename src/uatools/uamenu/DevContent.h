@@ -69,8 +69,6 @@ private:
     Handle<Button> closeButton;
     Handle<SceneObject> eventSystemTemplate;
 
-    /// Entry i of each list belongs to the same widget.
-    std::vector<Handle<WidgetView>> views;
     std::vector<std::shared_ptr<WidgetModel>> widgets;
     int defaultTabIndex = 0;
     int nextIndexForId = 0;

@@ -58,10 +58,10 @@ std::shared_ptr<Model> WithPlaceholder(std::shared_ptr<Model> model, const char*
 }
 
 /// Gives the colour model back.
-std::shared_ptr<ColorModel> AddControls(DevContent& menu) {
+void AddControls(DevContent& menu) {
     menu.SetDefaultTabIndex(1);
     menu.AddWidget(MakeModel<SeparatorModel>("FIRST TAB"));
-    auto color = menu.AddWidget(MakeLogging<ColorModel>("My Color", Blue, "Color: "));
+    menu.AddWidget(MakeLogging<ColorModel>("My Color", Blue, "Color: "));
     const auto button = MakeModel<ButtonModel>("Some Button");
     button->SetButton("Click Me");
     button->onClick = [] { Log::Info("Button click"); };
@@ -85,7 +85,6 @@ std::shared_ptr<ColorModel> AddControls(DevContent& menu) {
     menu.AddWidget(slider, 1);
     menu.AddWidget(WithOptions(MakeLogging<SwitchModel>("Some Switch", 1, "Switch Field "), options), 1);
     menu.AddWidget(MakeLogging<TumblerModel>("Some Tumbler", false, "Tumbler Field "), 1);
-    return color;
 }
 
 void AddVectors(DevContent& menu, Transform& edited) {
@@ -113,7 +112,7 @@ void TestDevContent::OnStart() {
     menu.AddTransparencySlider();
     menu.AddWidget(std::make_shared<AbTestModel>());
     menu.AddWidget(std::make_shared<ColorSchemeModel>());
-    colorModel = AddControls(menu);
+    AddControls(menu);
     AddVectors(menu, *objectToTransform);
     AddGroups();
 }

@@ -15,7 +15,6 @@ private:
     void LogNullableColor() const;
 
     Handle<Transform> objectToTransform;
-    std::shared_ptr<ColorModel> colorModel;
     std::optional<NullableWidget<ColorModel>> nullableColor;
 };
 

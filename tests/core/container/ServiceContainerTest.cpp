@@ -250,9 +250,9 @@ TEST(ServiceDescriptor, ValidationNamesTheFirstBrokenRule) {
 TEST(TypeNameHelper, WritesKeywordsArgumentsAndNesting) {
     using TypeNameHelper::GetTypeDisplayName;
     EXPECT_EQ(GetTypeDisplayName<std::uint16_t>(), "ushort");
-    // A scope is known to be a class once the type layer has met that class.
-    EXPECT_EQ(GetTypeDisplayName<Workshop::Vice>(), "brisklane.core.Workshop.Vice");
+    // The nested class first: its name must not wait for the enclosing one to be named.
     EXPECT_EQ(GetTypeDisplayName<Workshop::Vice::Jaw>(), "brisklane.core.Workshop.Vice+Jaw");
+    EXPECT_EQ(GetTypeDisplayName<Workshop::Vice>(), "brisklane.core.Workshop.Vice");
     EXPECT_EQ(GetTypeDisplayName<Hen>(), "brisklane.core.Hen");
     EXPECT_EQ(GetTypeDisplayName<Hen::Beak>(), "brisklane.core.Hen+Beak");
     EXPECT_EQ((GetTypeDisplayName<std::map<std::string, std::vector<std::vector<int>>>>()), "std.map<string, int[][]>");

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/ProcessState.h"
+#include "tests/support/EndsOnTime.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -13,12 +14,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Longer than any fixed wait for an answer would be, shorter than the callers below allow.
-constexpr std::chrono::milliseconds SlowAnswerDelay = 3s;
-/// How late a request may end, generous for a loaded machine and the sanitizers.
-constexpr std::chrono::milliseconds LateMargin = 5s;
 /// Above the default bounds of a body, both in memory and in a file.
 constexpr size_t DeclaredLength = size_t{1} << 30;
+
+using tests::SlowServer;
 
 class WebRequestTest : public testing::Test {
 protected:
@@ -57,7 +56,7 @@ protected:
             response.set_content(std::string(100, 'x'), "a/b");
         });
         server.Get("/slow", [](const Request&, Response& response) {
-            std::this_thread::sleep_for(SlowAnswerDelay);
+            std::this_thread::sleep_for(SlowServer::AnswerDelay);
             response.set_content("late", "text/plain");
         });
         server.Get("/silent", [this](const Request&, Response&) {
@@ -152,32 +151,23 @@ TEST_F(WebRequestTest, ASlowRequestEndsOnlyAtTheLimitThatItsCallerGives) {
         std::chrono::milliseconds earliest;
     };
     const std::vector<Case> cases{
-        {{.url = base + "/slow"}, true, SlowAnswerDelay},
-        {{.url = base + "/slow", .timeout = 5s}, true, SlowAnswerDelay},
+        {{.url = base + "/slow"}, true, SlowServer::AnswerDelay},
+        {{.url = base + "/slow", .timeout = 5s}, true, SlowServer::AnswerDelay},
         {{.url = base + "/slow", .timeout = 1500ms}, false, 1500ms},
         {{.url = base + "/silent", .timeout = 300ms}, false, 300ms},
         {{.url = base + "/silent", .timeout = 1h, .answerTimeout = 300ms}, false, 300ms},
     };
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::unique_ptr<WebRequest>> requests;
-    for (const auto& testCase : cases)
+    std::vector<std::chrono::milliseconds> earliest;
+    for (const auto& testCase : cases) {
         requests.push_back(std::make_unique<WebRequest>(testCase.options));
-
-    std::vector<std::optional<std::chrono::milliseconds>> endedAfter(cases.size());
-    const auto giveUp = start + SlowAnswerDelay + LateMargin;
-    while (std::ranges::any_of(endedAfter, [](const auto& ended) { return !ended; }) &&
-           std::chrono::steady_clock::now() < giveUp) {
-        for (size_t i = 0; i < cases.size(); ++i)
-            if (!endedAfter[i] && requests[i]->IsDone())
-                endedAfter[i] =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        std::this_thread::sleep_for(5ms);
+        earliest.push_back(testCase.earliest);
     }
+    ASSERT_TRUE(tests::ExpectEachEndsOnTime(
+        start, earliest, [&](size_t i) { return requests[i]->IsDone(); }, [] { std::this_thread::sleep_for(5ms); }));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_TRUE(endedAfter[i]);
-        EXPECT_GE(*endedAfter[i], cases[i].earliest);
-        EXPECT_LT(*endedAfter[i], cases[i].earliest + LateMargin);
         const auto response = requests[i]->Response();
         EXPECT_EQ(response.IsNetworkError(), !cases[i].isAnswered) << response.error;
         EXPECT_EQ(response.body, cases[i].isAnswered ? "late" : "");
@@ -204,7 +194,7 @@ TEST_F(WebRequestTest, ABodyOverItsBoundEndsTheRequestAtOnce) {
         const auto start = std::chrono::steady_clock::now();
         const auto response =
             Fetch({.url = base + path, .outputPath = toFile ? file : std::filesystem::path(), .maxBodyBytes = bound});
-        EXPECT_LT(std::chrono::steady_clock::now() - start, LateMargin);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, SlowServer::LateMargin);
         EXPECT_EQ(response.error, "The response's body is too long");
         // What the two sockets may hold when the request ends.
         EXPECT_LE(sent, Bound + SocketBuffers);

@@ -180,6 +180,29 @@ TEST_F(TextureTest, WritesBeforeAndAfterTheFirstUseBothShow) {
     }
 }
 
+TEST_F(TextureTest, APatchedTextureGivesItsPatchesAsAPictureBeforeAndAfterItIsSent) {
+    const Texel green{0, 255, 0, 255};
+    const Texel white{255, 255, 255, 255};
+    const auto rowsOf = [](std::initializer_list<Texel> texels) {
+        std::vector<std::uint8_t> rows;
+        for (const Texel texel : texels)
+            rows.insert(rows.end(), {texel.r, texel.g, texel.b, texel.a});
+        return rows;
+    };
+    Texture patched(3, 2);
+    patched.Patch({1, 0, 2, 1}, rowsOf({green, white}));
+    Picture expected(3, 2);
+    expected.At(1, 0) = green;
+    expected.At(2, 0) = white;
+    EXPECT_EQ(patched.ToPicture().texels, expected.texels);
+
+    patched.Patch({0, 1, 1, 1}, rowsOf({white}));
+    expected.At(0, 1) = white;
+    EXPECT_EQ(patched.ToPicture().texels, expected.texels);
+    EXPECT_TRUE(patched.IsSent());
+    EXPECT_EQ(patched.ToPicture().texels, expected.texels);
+}
+
 TEST_F(TextureTest, WritesToTexturesOnTheDeviceAreSentTogetherAndADestroyedOneIsLeftOut) {
     Texture kept(2, 1, TextureFormat::Red);
     kept.Send();
