@@ -18,6 +18,9 @@ constexpr size_t MaxBodyInMemory = size_t{8} << 20;
 constexpr size_t MaxBodyInFile = size_t{256} << 20;
 constexpr size_t MaxHeaderBytes = size_t{256} << 10;
 constexpr long MaxRedirects = 10;
+/// What must arrive within each stall time-out once the answer has begun, so that a server that trickles a byte now and
+/// then cannot hold a request for ever.
+constexpr size_t ProgressBytes = 1024;
 /// libcurl waits for at most an int of milliseconds, so a longer wait is made of several.
 constexpr std::int64_t MaxPollMilliseconds = 1000;
 constexpr const char* AllowedProtocols = "http,https";
@@ -194,8 +197,13 @@ private:
     template <void (Transfer::*Take)(std::string_view)>
     static size_t Receive(char* data, size_t /*one*/, size_t size, void* context) {
         auto& transfer = *static_cast<Transfer*>(context);
-        transfer.silenceEnd =
-            transfer.SilenceEnd(transfer.options.stallTimeout, WebRequestOptions::DefaultStallTimeout);
+        transfer.bytesSinceProgress += size;
+        if (!transfer.hasAnswerBegun || transfer.bytesSinceProgress >= ProgressBytes) {
+            transfer.hasAnswerBegun = true;
+            transfer.bytesSinceProgress = 0;
+            transfer.silenceEnd =
+                transfer.SilenceEnd(transfer.options.stallTimeout, WebRequestOptions::DefaultStallTimeout);
+        }
         (transfer.*Take)({data, size});
         return transfer.refusal ? CURL_WRITEFUNC_ERROR : size;
     }
@@ -248,6 +256,8 @@ private:
     /// That of the response whose headers are arriving.
     int status = 0;
     SteadyClock::time_point silenceEnd;
+    bool hasAnswerBegun = false;
+    size_t bytesSinceProgress = 0;
     const char* refusal = nullptr;
 };
 

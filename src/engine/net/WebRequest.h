@@ -29,7 +29,7 @@ struct WebRequestOptions {
     /// bound. The default is 8 MiB in memory and 256 MiB in a file.
     std::optional<size_t> maxBodyBytes;
 
-    /// The limits, in real time: of the whole request, until the answer begins, and between two pieces of it. A caller
+    /// The limits, in real time: of the whole request, until the answer begins, and for each kilobyte of it. A caller
     /// that gives `timeout` has the request end for slowness at that time only, unless it also gives the other two.
     /// Without it, a silent server fails the request after `DefaultAnswerTimeout`, or `DefaultStallTimeout` once the
     /// answer has begun.

@@ -17,6 +17,10 @@ using namespace std::chrono_literals;
 /// Above the default bounds of a body, both in memory and in a file.
 constexpr size_t DeclaredLength = size_t{1} << 30;
 
+/// A byte at a time, for longer than the stall time-out of the test that asks for it, and then the server lets go.
+constexpr std::chrono::milliseconds TrickleInterval = 50ms;
+constexpr size_t TrickleBytes = 60;
+
 using tests::SlowServer;
 
 class WebRequestTest : public testing::Test {
@@ -58,6 +62,12 @@ protected:
         server.Get("/slow", [](const Request&, Response& response) {
             std::this_thread::sleep_for(SlowServer::AnswerDelay);
             response.set_content("late", "text/plain");
+        });
+        server.Get("/trickle", [](const Request&, Response& response) {
+            response.set_content_provider(1 << 20, "a/b", [](size_t offset, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(TrickleInterval);
+                return offset < TrickleBytes && sink.write("x", 1);
+            });
         });
         server.Get("/silent", [this](const Request&, Response&) {
             silentCalled.test_and_set();
@@ -202,6 +212,16 @@ TEST_F(WebRequestTest, ABodyOverItsBoundEndsTheRequestAtOnce) {
     }
     // A redirect's own length is not that of the body that it leads to.
     EXPECT_EQ(Fetch({.url = base + "/moved-long", .maxBodyBytes = 10}).body, "0123456789");
+}
+
+// On the real clock: a byte now and then is no progress, however long it keeps coming.
+TEST_F(WebRequestTest, AnAnswerThatTricklesEndsAtItsStallTimeOut) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto response = Fetch({.url = base + "/trickle", .stallTimeout = 500ms});
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(response.error, "The request timed out");
+    EXPECT_GE(elapsed, 500ms);
+    EXPECT_LT(elapsed, TrickleInterval * TrickleBytes);
 }
 
 TEST_F(WebRequestTest, AbortAndResetEndAWaitingRequest) {
