@@ -191,6 +191,44 @@ TEST_F(GarmentsTest, ClothLooksFlatWhereTheGameCountsItFlatAndShowsEveryCreaseIt
     }
 }
 
+TEST_F(GarmentsTest, FurNeitherCreasesNorCountsAndTheRestOfTheHatIronsAsCloth) {
+    const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
+    Cloth& cloth = Spawn(WearType::Hat);
+    cloth.ShowFlatBelow(threshold);
+    const Picture heights = cloth.Heightmap()->ToPicture();
+    const Picture crumpled = IronedTo(cloth, 0);
+    const Picture ironed = IronedTo(cloth, 255);
+
+    // The brim and the pompom are all the cloth that the heightmap leaves at nothing, well inside the outline.
+    int fur = 0;
+    int furChanged = 0;
+    int counted = 0;
+    int clothChanged = 0;
+    for (int y = 2; y < MapSize - 2; ++y) {
+        for (int x = 2; x < MapSize - 2; ++x) {
+            const bool onCloth = Brightness(ironed.At(x, y)) > 100;
+            const float height = heights.At(x, y).ToColor().a;
+            const bool isFur = onCloth &&
+                               std::ranges::all_of(std::array{-2, 2},
+                                                   [&](int step) {
+                                                       return Brightness(ironed.At(x + step, y)) > 100 &&
+                                                              Brightness(ironed.At(x, y + step)) > 100;
+                                                   }) &&
+                               height == 0;
+            const int change = std::abs(Brightness(crumpled.At(x, y)) - Brightness(ironed.At(x, y)));
+            fur += isFur;
+            furChanged += isFur && change > 6;
+            if (height >= threshold) {
+                ++counted;
+                clothChanged += change > 6;
+            }
+        }
+    }
+    EXPECT_GT(fur, MapSize * MapSize / 40);
+    EXPECT_LT(furChanged, fur / 100);
+    EXPECT_GT(clothChanged, counted / 2);
+}
+
 /// Neighbouring pixels that differ by far, as they do across a seam, or around a speck.
 int BreaksIn(const Picture& shot) {
     int breaks = 0;
