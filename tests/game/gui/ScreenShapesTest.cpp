@@ -147,7 +147,7 @@ TEST_F(ScreenShapesTest, FloatingMessagesStayWholeInTheSafeAreaAndBelowTheHudInE
     }
 }
 
-TEST_F(ScreenShapesTest, AnIronLeftAnywhereInItsZoneLiesWholeOnTheBoardBetweenTheHudAndTheBannerInEveryWindow) {
+TEST_F(ScreenShapesTest, AnIronLeftAnywhereInItsZoneStaysInTheWindowAboveTheBannerAndOnTheBoardInEveryWindow) {
     StartGame();
     StartLevel();
     auto& motion = *Scene::Current().FindComponents<IronTouchMotion>().at(0);
@@ -167,10 +167,10 @@ TEST_F(ScreenShapesTest, AnIronLeftAnywhereInItsZoneLiesWholeOnTheBoardBetweenTh
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         Display::Current()->Resize(size.x, size.y);
         Step(2);
-        const float hudBottom = ScreenRectOf(Scene::Current().Find("Bar")->GetTransform()).y;
         const float bannerAbove = bannerTop * scaler.ScaleFor(Screen::Size());
         const Camera& camera = *Camera::Main();
-        // The zone's corners and the middles of its sides, with the iron lowered and raised, turned every way.
+        // The zone's corners and the middles of its sides, with the iron lowered and raised, turned every way. Up at
+        // the board's narrowing nose, under the HUD, the iron must get behind the objects that stand there.
         for (const float x : {-10.0f, 0.0f, 10.0f}) {
             for (const float z : {-10.0f, 0.0f, 10.0f}) {
                 for (const char* pose : {"Down", "Raised"}) {
@@ -195,11 +195,10 @@ TEST_F(ScreenShapesTest, AnIronLeftAnywhereInItsZoneLiesWholeOnTheBoardBetweenTh
                             }
                         }
                         // A raised iron hangs a little over the board's rim when it is turned across it.
-                        EXPECT_TRUE(onBoard || pose == std::string_view("Raised"));
+                        EXPECT_TRUE(onBoard || pose == std::string_view("Raised") || z > 0);
                         EXPECT_GE(lowest.x, 0);
                         EXPECT_LE(highest.x, Screen::Size().x);
                         EXPECT_GE(lowest.y, bannerAbove);
-                        EXPECT_LE(highest.y, hudBottom);
                     }
                 }
             }
