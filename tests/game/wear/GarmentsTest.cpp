@@ -199,7 +199,8 @@ TEST_F(GarmentsTest, FurNeitherCreasesNorCountsAndTheRestOfTheHatIronsAsCloth) {
     const Picture crumpled = IronedTo(cloth, 0);
     const Picture ironed = IronedTo(cloth, 255);
 
-    // The brim and the pompom are all the cloth that the heightmap leaves at nothing, well inside the outline.
+    // The brim and the pompom, a sixth of the picture, are all the cloth that the heightmap leaves at nothing, well
+    // inside the outline.
     int fur = 0;
     int furChanged = 0;
     int counted = 0;
@@ -224,7 +225,7 @@ TEST_F(GarmentsTest, FurNeitherCreasesNorCountsAndTheRestOfTheHatIronsAsCloth) {
             }
         }
     }
-    EXPECT_GT(fur, MapSize * MapSize / 40);
+    EXPECT_GT(fur, MapSize * MapSize / 10);
     EXPECT_LT(furChanged, fur / 100);
     EXPECT_GT(clothChanged, counted / 2);
 }
@@ -272,7 +273,7 @@ TEST_F(GarmentsTest, EveryGarmentFoldsStepByStepIntoASmallStackOfSeparateLayers)
         Cloth& cloth = Spawn(type);
         ASSERT_NO_FATAL_FAILURE(FoldUp(cloth));
 
-        const Picture picture = Screenshot();
+        const Picture picture = Screenshot(EnumName(type));
         const int halfSlot = MapSize * 11 / 46;
         for (int y = 0; y < MapSize; ++y) {
             for (int x = 0; x < MapSize; ++x) {
