@@ -230,6 +230,32 @@ TEST_F(GarmentsTest, FurNeitherCreasesNorCountsAndTheRestOfTheHatIronsAsCloth) {
     EXPECT_GT(clothChanged, counted / 2);
 }
 
+TEST_F(GarmentsTest, PressedSilkKeepsItsSheenAndPressedCottonStaysMatte) {
+    const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
+    for (const auto& [type, gleams] : {std::pair(WearType::Tie, true), {WearType::Shirt, false}}) {
+        SCOPED_TRACE(Paths::Wear::Get(type));
+        Cloth& cloth = Spawn(type);
+        cloth.ShowFlatBelow(threshold);
+        const Picture ironed = IronedTo(cloth, 255);
+        for (const auto& material : cloth.MeshMaterials())
+            material->SetFloat("_Sheen", 0);
+        const Picture dull = IronedTo(cloth, 255);
+        int onCloth = 0;
+        int shining = 0;
+        for (int y = 0; y < MapSize; ++y) {
+            for (int x = 0; x < MapSize; ++x) {
+                onCloth += Brightness(dull.At(x, y)) > 100;
+                shining += Brightness(ironed.At(x, y)) - Brightness(dull.At(x, y)) > 24;
+            }
+        }
+        if (gleams)
+            EXPECT_GT(shining, onCloth / 20) << "of " << onCloth;
+        else
+            EXPECT_LT(shining, onCloth / 200) << "of " << onCloth;
+        cloth.Owner().DestroyNow();
+    }
+}
+
 /// Neighbouring pixels that differ by far, as they do across a seam, or around a speck.
 int BreaksIn(const Picture& shot) {
     int breaks = 0;
