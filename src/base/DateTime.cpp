@@ -85,6 +85,21 @@ DateTime DateTime::FromBinary(std::int64_t binary) {
 }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+    const auto parsed = Parse(text);
+    if (!parsed || !parsed->zoneOffset)
+        return parsed ? std::optional(DateTime(parsed->clock)) : std::nullopt;
+    return DateTime(parsed->clock - *parsed->zoneOffset, DateTimeKind::Utc).ToLocalTime();
+}
+
+std::optional<DateTime> DateTime::TryParseInstant(std::string_view text) {
+    const auto parsed = Parse(text);
+    if (!parsed || !parsed->zoneOffset)
+        return parsed ? std::optional(DateTime(parsed->clock)) : std::nullopt;
+    const std::int64_t utc = parsed->clock - *parsed->zoneOffset;
+    return utc >= 0 && utc <= MaxTicks ? std::optional(DateTime(utc, DateTimeKind::Utc)) : std::nullopt;
+}
+
+auto DateTime::Parse(std::string_view text) -> std::optional<Parsed> {
     Scanner scanner{text};
     const int year = scanner.Digits(4, 9999);
     const int month = scanner.DigitsAfter('-', 12);
@@ -92,23 +107,28 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     if (scanner.failed || year == 0 || !CivilDay(year, month, day).ok())
         return std::nullopt;
 
-    DateTime date = FromCivil(year, month, day);
+    Parsed parsed{FromCivil(year, month, day).ticks};
     if (scanner.Accept('T') || scanner.Accept(' ')) {
         const int hour = scanner.Digits(2, 23);
         const int minute = scanner.DigitsAfter(':', 59);
-        date = FromCivil(year, month, day, hour, minute, scanner.DigitsAfter(':', 59));
+        parsed.clock = FromCivil(year, month, day, hour, minute, scanner.DigitsAfter(':', 59)).ticks;
         if (scanner.Accept('.'))
             for (std::int64_t unit = TimeSpan::TicksPerSecond / 10; scanner.AtDigit(); unit /= 10)
-                date.ticks += unit * scanner.Digits(1, 9);
+                parsed.clock += unit * scanner.Digits(1, 9);
     }
     if (scanner.Accept('Z')) {
-        date = date.ToLocalTime();
+        parsed.zoneOffset = 0;
     } else if (const bool ahead = scanner.Accept('+'); ahead || scanner.Accept('-')) {
         const int hours = scanner.Digits(2, 14);
         const int minutes = hours * 60 + scanner.DigitsAfter(':', 59);
-        date = (date - TimeSpan::FromSeconds((ahead ? 60 : -60) * minutes)).ToLocalTime();
+        parsed.zoneOffset = (ahead ? 60 : -60) * minutes * TimeSpan::TicksPerSecond;
     }
-    return scanner.failed || !scanner.rest.empty() ? std::nullopt : std::optional(date);
+    return scanner.failed || !scanner.rest.empty() ? std::nullopt : std::optional(parsed);
+}
+
+std::string DateTime::ToInstantString() const {
+    constexpr std::string_view Pattern = "yyyy-MM-ddTHH:mm:ss.fffffff";
+    return kind == DateTimeKind::Unspecified ? ToString(Pattern) : ToUniversalTime().ToString(Pattern) + "Z";
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

@@ -49,6 +49,12 @@ public:
     static DateTime FromBinary(std::int64_t binary);
     /// Reads "yyyy-MM-dd[THH:mm:ss[.fffffff]][Z|+hh:mm]". A text with a zone gives local time.
     static std::optional<DateTime> TryParse(std::string_view text);
+    /// Reads what `TryParse` reads, but a text with a zone gives its UTC instant, which a local time cannot always
+    /// name: an hour that the clock repeats, or a date near either end of the range. Nothing for an instant out of
+    /// range.
+    static std::optional<DateTime> TryParseInstant(std::string_view text);
+    /// "yyyy-MM-ddTHH:mm:ss.fffffff", with the UTC instant and "Z" unless the kind is unspecified; what JSON keeps.
+    [[nodiscard]] std::string ToInstantString() const;
     /// Replaces yyyy, MM, dd, HH, mm, ss and runs of f; any other character stands for itself.
     [[nodiscard]] std::string ToString(std::string_view pattern = "yyyy-MM-ddTHH:mm:ss") const;
 
@@ -67,6 +73,13 @@ public:
     constexpr auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
 
 private:
+    /// A text's clock time in ticks, and the offset of its zone if it names one.
+    struct Parsed {
+        std::int64_t clock = 0;
+        std::optional<std::int64_t> zoneOffset;
+    };
+    static std::optional<Parsed> Parse(std::string_view text);
+
     std::int64_t ticks = 0;
     DateTimeKind kind = DateTimeKind::Unspecified;
 };

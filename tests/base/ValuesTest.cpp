@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TimeZone.h"
 
 #include <gmock/gmock.h>
 
@@ -34,8 +35,7 @@ TEST(ParseNumber, TakesOnlyAWholeTextInRange) {
 }
 
 TEST(DateTime, KeepsItsInstantAndKindThroughTextAndTheStoredForm) {
-    setenv("TZ", "XXX-3", 1);
-    tzset();
+    const ScopedTimeZone scope("XXX-3");
     const DateTime utc = DateTime::FromCivil(2024, 2, 29, 23, 5, 9, DateTimeKind::Utc);
     EXPECT_EQ(utc.Ticks(), 638'448'447'090'000'000);
     EXPECT_EQ(utc.ToLocalTime().ToString(), "2024-03-01T02:05:09");
@@ -47,8 +47,37 @@ TEST(DateTime, KeepsItsInstantAndKindThroughTextAndTheStoredForm) {
     for (const char* bad : {"", "2023-02-29", "2024-01-01T25:00:00", "2024-01-01x"})
         EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
     EXPECT_THROW(DateTime::FromBinary(-1), ArgumentError);
-    unsetenv("TZ");
-    tzset();
+}
+
+TEST(DateTime, ReadsATextWithAZoneAsItsInstantWhereNoLocalTimeNamesIt) {
+    using enum DateTimeKind;
+    const std::int64_t lastMillisecond = DateTime::MaxTicks - 9'999;
+    const std::pair<const char*, std::optional<DateTime>> cases[] = {
+        {"0001-01-01T00:00:00.0000000Z", DateTime(0, Utc)},
+        {"9999-12-31T23:59:59.9990000Z", DateTime(lastMillisecond, Utc)},
+        {"2023-11-05T01:30:00-05:00", DateTime::FromCivil(2023, 11, 5, 6, 30, 0, Utc)},
+        {"2023-11-05T01:30:00-04:00", DateTime::FromCivil(2023, 11, 5, 5, 30, 0, Utc)},
+        {"2024-02-29T13:05:09.5", DateTime::FromCivil(2024, 2, 29, 13, 5, 9) + TimeSpan::FromSeconds(0.5)},
+        {"0001-01-01T00:00:00+00:01", std::nullopt},
+        {"9999-12-31T23:59:59-00:01", std::nullopt},
+        {"2024-02-29T13:05:09Zx", std::nullopt},
+    };
+    for (const char* zone : {zones::NewYork, zones::Kiritimati, zones::Tokyo}) {
+        const ScopedTimeZone scope(zone);
+        const auto ticksAndKind = [](std::optional<DateTime> date) {
+            return date ? std::optional(std::pair(date->Ticks(), date->Kind())) : std::nullopt;
+        };
+        for (const auto& [text, expected] : cases)
+            EXPECT_EQ(ticksAndKind(DateTime::TryParseInstant(text)), ticksAndKind(expected)) << text << " in " << zone;
+        for (const DateTime date : {DateTime(0, Utc), DateTime(lastMillisecond, Utc), DateTime(5),
+                                    DateTime::FromCivil(2024, 7, 1, 12, 0, 0, Utc).ToLocalTime()}) {
+            const auto read = DateTime::TryParseInstant(date.ToInstantString());
+            ASSERT_TRUE(read) << date.ToInstantString();
+            EXPECT_EQ(read->Ticks(), date.Kind() == Local ? date.ToUniversalTime().Ticks() : date.Ticks()) << zone;
+        }
+    }
+    EXPECT_EQ(DateTime(0, Utc).ToInstantString(), "0001-01-01T00:00:00.0000000Z");
+    EXPECT_EQ(DateTime(5).ToInstantString(), "0001-01-01T00:00:00.0000005");
 }
 
 TEST(Guid, ReadsBackAndRejectsOtherTexts) {

@@ -1,4 +1,5 @@
 #include "core/services/Services.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Font.h"
@@ -86,7 +87,7 @@ TEST_F(FlowTest, ALevelGoesThroughItsStatesOnTime) {
     StartToMenu();
     std::vector<GameStateType> heard;
     std::vector<int> reportedLevels;
-    GameController::Instance().OnGameStateChanged.Subscribe([&](GameController&) { heard.push_back(State()); });
+    GameController::Instance().OnGameStateChanged.Subscribe([&](GameStage&) { heard.push_back(State()); });
     core::Services::AdvertisingManagerSettings()->advertisingInfo->OnPlayerLevelUpdate.Subscribe(
         [&](int level) { reportedLevels.push_back(level); });
     const auto obstacleCount = [] { return Scene::Current().FindComponents<ObstacleItem>().size(); };
@@ -272,7 +273,7 @@ TEST_F(FlowTest, AMinuteWithoutATouchBringsAnInterstitialAndATouchPutsItOff) {
     EXPECT_TRUE(ads->IsFullScreenAdShowing());
 }
 
-TEST_F(FlowTest, TheTapThatClosesAnInterstitialReachesNothingUnderIt) {
+TEST_F(FlowTest, NoTapOnAnInterstitialReachesWhatIsUnderIt) {
     SetRemoteConfig(R"({"isNeedShowInactivityInterstitial": true, "minLevelForInterstitialShowing": 0})");
     UseLevels(R"([{"themeType": "First", "levelSequence": ["Shirt"]}])");
     StartToIroning();
@@ -281,6 +282,7 @@ TEST_F(FlowTest, TheTapThatClosesAnInterstitialReachesNothingUnderIt) {
         StepSeconds(61);
         ASSERT_TRUE(ads->IsFullScreenAdShowing());
         StepSeconds(6);
+        Tap();
         ASSERT_TRUE(pilot->TryTap(*Scene::Current().Find("AdCloseButton")));
         EXPECT_FALSE(ads->IsFullScreenAdShowing());
     };

@@ -1,9 +1,9 @@
 #include "engine/resources/Resources.h"
 #include "game/data/PlayerDataService.h"
 #include "game/flow/LevelDirector.h"
-#include "game/gui/Effects.h"
 #include "game/obstacles/InvulnerabilityIron.h"
 #include "game/obstacles/ObstacleContactSound.h"
+#include "game/obstacles/ReplayController.h"
 #include "tests/play/support/PlayTest.h"
 
 namespace brisklane::game {

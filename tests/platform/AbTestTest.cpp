@@ -117,13 +117,17 @@ TEST_F(AbTestTest, AnUnchangedManifestIsReadBackFromItsCopy) {
     EXPECT_EQ(Service().RemoteManifestModel().value().abTest.value().data.AsObject().size(), 2U);
     EXPECT_EQ(ReadFile(AbTestService::GetServiceDataPath()), marked);
 
-    // A copy that cannot be read is asked for whole, and the group drawn at the first start stays.
+    // A copy that cannot be read, or is not a manifest, is asked for whole, and the group drawn at the first start
+    // stays.
     const std::string group = Stored().abTestGroupName;
-    for (const bool isMissing : {false, true}) {
-        if (isMissing)
-            std::filesystem::remove(abtest::ApiClient::RemoteManifestPath());
+    const std::vector<std::optional<std::string>> copies{R"({"ab_test": {"perc)", R"({"unexpected": 1})",
+                                                         R"({"config": null, "ab_test": null})", std::nullopt};
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.value_or("missing"));
+        if (copy)
+            ReplaceFile(abtest::ApiClient::RemoteManifestPath(), *copy);
         else
-            ReplaceFile(abtest::ApiClient::RemoteManifestPath(), R"({"ab_test": {"perc)");
+            std::filesystem::remove(abtest::ApiClient::RemoteManifestPath());
         Start();
         EXPECT_EQ(server.Requests("/ab").back().headers.At("if-none-match"), R"("")");
         EXPECT_THAT(log.Lines(LogLevel::Error), ElementsAre(testing::HasSubstr("copy of the manifest is not usable")));

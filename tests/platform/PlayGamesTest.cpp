@@ -104,7 +104,7 @@ TEST_F(PlayGamesTest, ABoardWithoutThePlayersOwnScoreKeepsTheOthersButFails) {
     EXPECT_FALSE(board->LocalUserScore());
 }
 
-TEST_F(PlayGamesTest, AGameIsSavedOnlyOnceSignedInAndLoadsInTheNextRun) {
+TEST_F(PlayGamesTest, AGameIsSavedOnlyOnceSignedInAndReadsBackInThisRunAndTheNext) {
     phone->playGames.allowsSignIn = false;
     Saved::Initialize();
     Step();
@@ -120,7 +120,10 @@ TEST_F(PlayGamesTest, AGameIsSavedOnlyOnceSignedInAndLoadsInTheNextRun) {
     Saved::SetFloat("fill", 0.1f);
     Saved::SetDateTime("since", date);
     Saved::SetString("iron", "7", true);
+    EXPECT_EQ(Saved::GetDateTime("since"), date);
+    EXPECT_EQ(Saved::GetString("since"), "2025-03-04T05:06:07.0000000");
     const std::string cloud = phone->playGames.SavedGame();
+    EXPECT_THAT(cloud, testing::HasSubstr(R"("since":"2025-03-04T05:06:07.0000000")"));
 
     Restart();
     phone->playGames.SetSavedGame(cloud);

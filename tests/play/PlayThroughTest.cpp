@@ -95,27 +95,35 @@ TEST_F(PlayThroughTest, ALevelIsWonOfflineInAWideWindow) {
     EXPECT_FLOAT_EQ(Hub().PlayerDataService().NextIronProgress(), 0.25f);
 }
 
-TEST_F(PlayThroughTest, AStoredLevelThatIsDamagedOrAtTheEdgeIsPlayedOnAndNeverLowered) {
+TEST_F(PlayThroughTest, AStoredLevelThatIsDamagedMissingOrAtTheEdgeIsPlayedOnAndNeverLowered) {
     constexpr int Largest = std::numeric_limits<int>::max();
+    const auto file = options.dataFolder / "preferences.json";
+    const auto backupFile = options.dataFolder / "preferences.json.bak";
     options.traceFile = folder.Path() / "trace.jsonl";
-    const auto storedLevel = [&] {
-        return JsonValue::Parse(ReadFile(options.dataFolder / "preferences.json").value())
-            .Get("module_index")
-            .ToString();
+    const auto storedLevel = [&](const std::filesystem::path& copy) {
+        return JsonValue::Parse(ReadFile(copy).value()).Get("module_index").ToString();
     };
-    // The file's level, its backup's, and the level that is then played.
-    for (const auto& [stored, backup, played] :
-         {std::tuple{"\"5\"", "5", 6}, {"2147483647", "5", Largest}, {"-1", "2147483647", Largest}}) {
-        SCOPED_TRACE(stored);
+    // The file, its backup's level, the level that is then played, and whether the file's level is disputed.
+    for (const auto& [own, backup, played, isDisputed] :
+         {std::tuple{R"({"module_index": "5"})", 5, 6, true},
+          {R"({"module_index": 2147483647})", 5, Largest, false},
+          {R"({"module_index": -1})", Largest, Largest, true},
+          {"{}", 5, 6, true},
+          {R"({"unexpected": {"nested": [true]}})", 5, 6, true},
+          {R"({"was_privacy_popups_shown": 1, "module_index": null})", 5, 6, true}}) {
+        SCOPED_TRACE(own);
         std::filesystem::remove_all(options.dataFolder);
         std::filesystem::remove(options.traceFile);
-        StorePreferences(fmt::format(R"({{"module_index": {}}})", stored));
-        ReplaceFile(options.dataFolder / "preferences.json.bak", fmt::format(R"({{"module_index": {}}})", backup));
+        StorePreferences(own);
+        ReplaceFile(backupFile, fmt::format(R"({{"was_privacy_popups_shown": 1, "module_index": {}}})", backup));
+        log.Clear();
         StartToMenu();
         pilot->WinLevels(1);
         Stop();
         EXPECT_THAT(LevelEventsIn(options.traceFile), Contains(fmt::format("level_finish {} Complete", played)));
-        EXPECT_EQ(storedLevel(), std::to_string(played));
+        EXPECT_EQ(log.Count(fmt::format("{}: \"module_index\"", file.string())), isDisputed ? 1 : 0);
+        EXPECT_EQ(storedLevel(file), std::to_string(played));
+        EXPECT_EQ(storedLevel(backupFile), std::to_string(played));
     }
 }
 

@@ -9,7 +9,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 #include "platform/privacy/PrivacyPrefs.h"
 #include "tools/bench/Areas.h"
 #include "tools/pilot/Pilot.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
 #include "game/ironing/WrinkleCounter.h"
 #include "game/obstacles/ObstacleItem.h"

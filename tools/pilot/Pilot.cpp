@@ -8,8 +8,8 @@
 #include "game/flow/GameController.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/LoaderScreen.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/BaseScreen.h"
+#include "game/hub/ServicesHub.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +36,7 @@ constexpr std::array WaysOn{"closePopupButton", "okButton",       "retryButton",
                             "getIronButton",    "continueButton", "nextButton"};
 
 GameStateType State() {
-    const GameController* controller = GameController::InstanceIfExist();
+    const GameStage* controller = GameStage::InstanceIfExist();
     return controller ? controller->CurrentGameState() : GameStateType::None;
 }
 

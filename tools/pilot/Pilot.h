@@ -2,7 +2,7 @@
 
 #include "desktop/DesktopApplication.h"
 #include "engine/math/Random.h"
-#include "game/flow/GameStateType.h"
+#include "game/hub/GameStateType.h"
 #include "tools/pilot/IronHand.h"
 
 #include <set>

@@ -93,12 +93,13 @@ Task<AdSourcesConfiguration> BaseApiClient::FetchWithRetriesAsync(CancellationTo
 
 Task<platform::DownloadFileResponse> BaseApiClient::DownloadFileAsync(std::string url, std::filesystem::path path,
                                                                       std::optional<std::string> eTag,
+                                                                      size_t maxBodyBytes,
                                                                       CancellationToken cancellationToken) {
     if (!IsReady())
         throw InvalidOperationError("Connection is not ready.");
     const CancellationSource either(cancellationToken);
     const auto link = mainCycleCancellation.Token().Register([either] { either.Cancel(); });
-    const auto request = std::make_shared<platform::DownloadFileRequest>(url, path, eTag, either.Token());
+    const auto request = std::make_shared<platform::DownloadFileRequest>(url, path, eTag, either.Token(), maxBodyBytes);
     downloadingQueue.Enqueue(request);
     co_return co_await request->GetTask();
 }

@@ -24,9 +24,10 @@ public:
     virtual void Connect() = 0;
     virtual void Disconnect() = 0;
 
-    /// Downloads run one at a time. Raises `InvalidOperationError` unless the client is ready.
+    /// Downloads run one at a time; a body longer than `maxBodyBytes` fails at once. Raises `InvalidOperationError`
+    /// unless the client is ready.
     virtual Task<platform::DownloadFileResponse> DownloadFileAsync(std::string url, std::filesystem::path path,
-                                                                   std::optional<std::string> eTag,
+                                                                   std::optional<std::string> eTag, size_t maxBodyBytes,
                                                                    CancellationToken cancellationToken) = 0;
     /// One request. It gives nothing for an answer other than 200.
     virtual Task<std::optional<AdSourcesConfiguration>>
@@ -42,7 +43,7 @@ public:
     void Connect() override;
     void Disconnect() override;
     Task<platform::DownloadFileResponse> DownloadFileAsync(std::string url, std::filesystem::path path,
-                                                           std::optional<std::string> eTag,
+                                                           std::optional<std::string> eTag, size_t maxBodyBytes,
                                                            CancellationToken cancellationToken) override;
 
 protected:

@@ -2,11 +2,14 @@
 
 #include "ads/crosspromo/Constants.h"
 #include "ads/crosspromo/CrossPromoDebug.h"
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Guid.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/render/Picture.h"
 #include "engine/video/VideoPlayer.h"
+
+#include <cmath>
 
 namespace brisklane::ads {
 namespace {
@@ -18,8 +21,15 @@ constexpr TimeSpan FileInUseTimeThreshold = TimeSpan::FromDays(5);
 constexpr TimeSpan AutosaveInterval = TimeSpan::FromSeconds(5 * 60);
 
 /// Far above any promotion's media, and far below what would fill a phone.
-constexpr std::uintmax_t MaxVideoBytes = std::uintmax_t{64} << 20;
-constexpr std::uintmax_t MaxPictureBytes = std::uintmax_t{16} << 20;
+constexpr size_t MaxVideoBytes = size_t{64} << 20;
+constexpr size_t MaxPictureBytes = size_t{16} << 20;
+
+/// The wait after the first failure of an address in a row, in seconds; each further failure makes it three times as
+/// long, up to the longest: 0.5, 1.5, 4.5, 13.5, 40.5 s, 2 min, 6 min, 18 min, 55 min, and then an hour. The first two
+/// are shorter than the pauses between an ad source's attempts, so that those still ask.
+constexpr double FirstRetryPause = 0.5;
+constexpr double RetryPauseGrowth = 3;
+constexpr double LongestRetryPause = 60 * 60;
 
 constexpr auto ContextFile = "context.json";
 constexpr auto DataFolder = "data";
@@ -37,11 +47,15 @@ DateTime ReadUtc(const JsonValue& json) {
     return date.Kind() == DateTimeKind::Local ? date.ToUniversalTime() : DateTime(date.Ticks(), DateTimeKind::Utc);
 }
 
+size_t MaxBytesOf(const std::string& extension) {
+    return extension == Constants::ImageFileDefaultExtension ? MaxPictureBytes : MaxVideoBytes;
+}
+
 /// Raises unless the file is a picture (for the picture extension) or a video that the engine can show.
 void CheckMedia(const fs::path& file, const std::string& extension) {
     const bool isPicture = extension == Constants::ImageFileDefaultExtension;
     const std::uintmax_t size = fs::file_size(file);
-    if (size == 0 || size > (isPicture ? MaxPictureBytes : MaxVideoBytes))
+    if (size == 0 || size > MaxBytesOf(extension))
         throw FormatError(fmt::format("it has {} bytes", size));
     if (isPicture)
         static_cast<void>(Picture::Decode(ReadFile(file).value_or("")));
@@ -76,7 +90,7 @@ ContentProviderItemStatus ContentProviderItem::Status() const {
 }
 
 ContentProvider::ContentProvider(fs::path root, std::shared_ptr<IApiClient> apiClient)
-    : rootPath(std::move(root)), apiClient(std::move(apiClient)) {
+    : rootPath(fs::absolute(root)), apiClient(std::move(apiClient)) {
     // A folder that cannot be made or cleared fails a download later, not the game's start now.
     std::error_code ignored;
     const fs::path contextPath = rootPath / ContextFile;
@@ -224,6 +238,11 @@ Task<ContentFile> ContentProvider::FetchAsync(std::string url, std::string exten
             ReplaceFileOf(item, nullptr);
         }
     }
+    if (const auto found = failures.find(url); found != failures.end() && Clock::Seconds() < found->second.retryTime) {
+        CrossPromoDebug::Log(LogTag, "URL: '{0}' failed {1} times in a row and is not asked for again yet", url,
+                             found->second.count);
+        co_return context.cachedItems.At(url).file;
+    }
     co_return co_await DownloadAsync(url, extension, target, cancellationToken);
 }
 
@@ -234,7 +253,8 @@ Task<ContentFile> ContentProvider::DownloadAsync(std::string url, std::string ex
         fs::create_directories(temporary.parent_path());
         const ContentFile earlier = context.cachedItems.At(url).file;
         const auto eTag = earlier ? earlier->ETag() : std::nullopt;
-        const auto response = co_await apiClient->DownloadFileAsync(url, temporary, eTag, cancellationToken);
+        const auto response =
+            co_await apiClient->DownloadFileAsync(url, temporary, eTag, MaxBytesOf(extension), cancellationToken);
         CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading complete with code {1}", url, response.responseCode);
 
         bool isNew = response.responseCode == platform::HttpResponseCode::Ok;
@@ -252,17 +272,33 @@ Task<ContentFile> ContentProvider::DownloadAsync(std::string url, std::string ex
             file->SetIsChecked(true);
             ReplaceFileOf(item, std::move(file));
         }
-        if (isNew || response.responseCode == platform::HttpResponseCode::NotModified)
+        const bool isCurrent = isNew || response.responseCode == platform::HttpResponseCode::NotModified;
+        if (isCurrent)
             item.expirationDate = DateTime::UtcNow() + FileExpirationTime;
+        NoteOutcome(url, !isCurrent);
         item.lastUseTime = DateTime::UtcNow();
         SaveContext(true);
         co_return item.file;
     } catch (const std::exception& error) {
-        CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading {1}.", url,
-                             dynamic_cast<const CancelledError*>(&error) ? "canceled" : "aborted");
+        const bool isCancelled = dynamic_cast<const CancelledError*>(&error) != nullptr;
+        CrossPromoDebug::Log(LogTag, "URL: '{0}' downloading {1}.", url, isCancelled ? "canceled" : "aborted");
         Delete(temporary);
+        if (!isCancelled)
+            NoteOutcome(url, true);
         throw;
     }
+}
+
+void ContentProvider::NoteOutcome(const std::string& url, bool isFailure) {
+    if (!isFailure) {
+        failures.erase(url);
+        return;
+    }
+    Failures& failed = failures[url];
+    const double pause =
+        std::min(FirstRetryPause * std::pow(RetryPauseGrowth, std::min(failed.count, 16)), LongestRetryPause);
+    failed.count += 1;
+    failed.retryTime = Clock::Seconds() + pause;
 }
 
 void ContentProvider::ReplaceFileOf(ContentProviderItem& item, ContentFile file) {

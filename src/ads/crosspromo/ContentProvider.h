@@ -3,6 +3,7 @@
 #include "ads/crosspromo/ApiClient.h"
 #include "base/DateTime.h"
 
+#include <map>
 #include <set>
 
 namespace brisklane::engine {
@@ -64,15 +65,17 @@ struct ContentProviderContext {
 /// Keeps the promotions' media on the device, by address. A file is checked against its ETag after two days, and goes
 /// at the first start after five days without use. Only a picture or video that the engine can show, of a bounded
 /// size, is kept; a kept file is decoded again at its first use in a run, and fetched anew if it no longer decodes.
-/// Nothing outside its folder is ever touched. Main thread only.
+/// An address whose download failed is left alone for a while, longer after each failure in a row, and is answered
+/// meanwhile as a refused download is. Nothing outside its folder is ever touched. Main thread only.
 class ContentProvider final : public Trackable {
 public:
-    /// Loads and tidies the cache. A damaged state file empties it.
+    /// Loads and tidies the cache. A damaged state file empties it. A relative root is taken from the working folder
+    /// of now, since the state file's entries are checked against the root's whole path.
     ContentProvider(std::filesystem::path rootPath, std::shared_ptr<IApiClient> apiClient);
 
     /// The cached file, downloaded first if need be; null when the server refuses or sends what is not a picture
-    /// ("jpg") or a video (any other extension), and there is no earlier one. Requests for one address share one
-    /// download.
+    /// ("jpg") or a video (any other extension), and there is no earlier one. A body over the bound of its kind fails
+    /// the download. Requests for one address share one download.
     Task<ContentFile> RequestFileAsync(std::string url, std::string extension, std::string promoType,
                                        CancellationToken cancellationToken = {});
     /// Without `force` it writes at most every five minutes. Raises `IoError`.
@@ -90,10 +93,19 @@ private:
     Task<ContentFile> DownloadAsync(std::string url, std::string extension, std::filesystem::path target,
                                     CancellationToken cancellationToken);
     void ReplaceFileOf(ContentProviderItem& item, ContentFile file);
+    void NoteOutcome(const std::string& url, bool isFailure);
+
+    /// Failures in a row of an address, and when it may be tried again, in `Clock::Seconds`. Kept for the run only: a
+    /// new start tries every address once more, at the cost of one bound at most.
+    struct Failures {
+        int count = 0;
+        double retryTime = 0;
+    };
 
     std::filesystem::path rootPath;
     std::shared_ptr<IApiClient> apiClient;
     ContentProviderContext context;
+    std::map<std::string, Failures> failures;
     DateTime lastSaveTime = DateTime::UtcNow();
 };
 

@@ -1,4 +1,5 @@
 #include "base/Guid.h"
+#include "base/Utf8.h"
 #include "core/json/JSONCustomConverter.h"
 #include "core/json/JsonConvert.h"
 
@@ -7,22 +8,6 @@
 
 namespace brisklane::core {
 namespace {
-
-/// Consumes one character of UTF-8. A damaged one gives the replacement character.
-char32_t TakeCodePoint(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const int length = std::countl_one(lead);
-    text.remove_prefix(1);
-    if (length == 0)
-        return lead;
-    char32_t code = lead & (0x7F >> length);
-    int taken = 1;
-    for (; taken < length && !text.empty() && (text.front() & 0xC0) == 0x80; ++taken) {
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return taken == length && length >= 2 && length <= 4 && code >= 0x80 && code <= 0x10FFFF ? code : 0xFFFD;
-}
 
 /// The enumerator's name, the names of a combination of flags, or else the number.
 std::string EnumText(const Type& type, std::int64_t value) {
@@ -121,8 +106,8 @@ private:
         constexpr std::string_view Letters = "\"\\bfnrt";
         const auto escape = [this](std::uint32_t unit) { builder += fmt::format("\\u{:04x}", unit); };
         builder += '"';
-        while (!text.empty()) {
-            const char32_t code = TakeCodePoint(text);
+        for (size_t byte = 0; byte < text.size();) {
+            const char32_t code = DecodeUtf8(text, byte);
             if (const size_t special = Special.find(code); special != std::u32string_view::npos) {
                 builder += {'\\', Letters[special]};
             } else if (code >= 32 && code <= 126) {

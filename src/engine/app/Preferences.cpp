@@ -30,7 +30,7 @@ bool IsSame(const JsonValue& one, const JsonValue& other) {
     return one == other && one.IsInteger() == other.IsInteger();
 }
 
-/// The copy's values of the keys that both hold and where they differ.
+/// The copy's values of the keys where it differs from `own`, among them those that `own` lacks.
 template <class Map>
 Map Differences(const JsonValue::Object& copy, const JsonValue::Object& own) {
     std::unordered_map<std::string_view, const JsonValue*> owned;
@@ -38,13 +38,32 @@ Map Differences(const JsonValue::Object& copy, const JsonValue::Object& own) {
         owned.emplace(key, &value);
     Map differences;
     for (const auto& [key, value] : copy)
-        if (const auto found = owned.find(key); found != owned.end() && !IsSame(*found->second, value))
+        if (const auto found = owned.find(key); found == owned.end() || !IsSame(*found->second, value))
             differences.insert_or_assign(key, value);
     return differences;
 }
 
 std::string ToText(JsonValue::Object values) {
     return JsonValue(std::move(values)).ToString(2) + "\n";
+}
+
+/// Takes the deleted keys out of the copy before the file loses them, so that a save cut short between the two
+/// writes cannot bring them back from the copy. A copy that does not read gives nothing back anyway.
+void RemoveFromCopy(const std::filesystem::path& copy, const std::set<std::string, std::less<>>& keys,
+                    Durability durability) {
+    if (keys.empty())
+        return;
+    JsonValue::Object values;
+    try {
+        values = ReadValues(copy);
+    } catch (const FormatError&) {
+        return;
+    }
+    bool isChanged = false;
+    for (const std::string& key : keys)
+        isChanged = values.Remove(key) || isChanged;
+    if (isChanged)
+        ReplaceFile(copy, ToText(std::move(values)), durability);
 }
 
 } // namespace
@@ -63,7 +82,8 @@ void Preferences::Open(std::filesystem::path path) {
         own = ReadValues(file);
     } catch (const Error& error) {
         Log::Warning(fmt::format("{} is damaged ({}); using the last good copy.", file.string(), error.what()));
-        // Copied, not moved: were the file missing after a crash, the next run would take that for a fresh start.
+        // Copied, not moved: were the file missing after a crash, the next run would log each key of the copy as
+        // missing.
         std::error_code ignored;
         copy_file(file, WithSuffix(file, ".damaged"), std::filesystem::copy_options::overwrite_existing, ignored);
     }
@@ -111,16 +131,33 @@ std::string Preferences::GetString(std::string_view key, std::string fallback) {
     return value.AsString();
 }
 
+bool Preferences::HasKey(std::string_view key) const {
+    const std::scoped_lock lock(mutex);
+    if (const JsonValue* stored = values.Find(key); stored && !stored->IsNull())
+        return true;
+    const auto copy = disputed.find(key);
+    return copy != disputed.end() && !copy->second.IsNull();
+}
+
 void Preferences::DeleteKey(std::string_view key) {
     const std::scoped_lock lock(mutex);
-    if (const auto copy = disputed.find(key); copy != disputed.end())
+    bool isRemoved = values.Remove(key);
+    if (const auto copy = disputed.find(key); copy != disputed.end()) {
         disputed.erase(copy);
-    if (values.Remove(key))
-        MarkChanged();
+        isRemoved = true;
+    }
+    if (!isRemoved)
+        return;
+    deleted.emplace(key);
+    MarkChanged();
 }
 
 void Preferences::DeleteAll() {
     const std::scoped_lock lock(mutex);
+    for (const auto& [key, value] : values)
+        deleted.insert(key);
+    for (const auto& [key, value] : disputed)
+        deleted.insert(key);
     values.clear();
     disputed.clear();
     MarkChanged();
@@ -134,6 +171,7 @@ bool Preferences::Write(Durability durability, Writer writer) {
     const std::scoped_lock fileLock(fileMutex);
     JsonValue::Object snapshot;
     std::optional<JsonValue::Object> backupSnapshot;
+    std::set<std::string, std::less<>> deletions;
     std::uint64_t state = 0;
     {
         const std::scoped_lock lock(mutex);
@@ -146,15 +184,18 @@ bool Preferences::Write(Durability durability, Writer writer) {
             for (const auto& [key, value] : disputed)
                 (*backupSnapshot)[key] = value;
         }
+        deletions = std::exchange(deleted, {});
         state = changes;
     }
+    const auto backup = WithSuffix(file, ".bak");
     try {
         const std::string text = ToText(std::move(snapshot));
         if (text.size() > MaxFileSize)
             throw IoError(
                 fmt::format("They take {} bytes, more than the {} that are read back.", text.size(), MaxFileSize));
+        RemoveFromCopy(backup, deletions, durability);
         ReplaceFile(file, text, durability);
-        ReplaceFile(WithSuffix(file, ".bak"), backupSnapshot ? ToText(std::move(*backupSnapshot)) : text, durability);
+        ReplaceFile(backup, backupSnapshot ? ToText(std::move(*backupSnapshot)) : text, durability);
         failedChanges.reset();
         const std::scoped_lock lock(mutex);
         unsynced = durability != Durability::Disk;
@@ -168,42 +209,38 @@ bool Preferences::Write(Durability durability, Writer writer) {
         else if (writer == Writer::Caller || isNewState)
             Log::Warning(fmt::format("The preferences are not saved yet. {}", error.what()));
         const std::scoped_lock lock(mutex);
+        deleted.merge(deletions);
         unsaved = true;
         changed.notify_one();
     }
     return !failedChanges;
 }
 
-JsonValue Preferences::Get(std::string_view key) const {
-    const std::scoped_lock lock(mutex);
-    const JsonValue* found = values.Find(key);
-    return found ? *found : JsonValue();
-}
-
 template <class Describe, class Accepts>
 JsonValue Preferences::Read(std::string_view key, Describe describe, Accepts accepts) {
     const std::scoped_lock lock(mutex);
     JsonValue* stored = values.Find(key);
-    if (!stored)
-        return {};
     const auto copy = disputed.find(key);
     const bool isDisputed = copy != disputed.end();
-    if (accepts(*stored)) {
+    if (!stored && !isDisputed)
+        return {};
+    if (stored && accepts(*stored)) {
         if (isDisputed)
             disputed.erase(copy);
         return *stored;
     }
     const bool isCopyTaken = isDisputed && accepts(copy->second);
     if (const auto [reported, isNew] = reportedKeys.emplace(key); isNew)
-        Log::Warning(fmt::format("{}: \"{}\" is not {}; {}.", file.string(), key, describe(),
+        Log::Warning(fmt::format("{}: \"{}\" {}; {}.", file.string(), key,
+                                 stored ? "is not " + describe() : std::string("is missing"),
                                  isCopyTaken ? "using the value in " + WithSuffix(file, ".bak").string()
                                              : std::string("reading it as unset")));
     if (!isCopyTaken)
         return {};
-    *stored = std::move(copy->second);
+    JsonValue& taken = values[copy->first] = std::move(copy->second);
     disputed.erase(copy);
     MarkChanged();
-    return *stored;
+    return taken;
 }
 
 void Preferences::Set(const std::string& key, JsonValue value) {

@@ -18,9 +18,10 @@ namespace brisklane::engine {
 /// change within a second, and keeps trying when it cannot; it also brings each save onto the disk.
 ///
 /// The file has a backup beside it. A key whose value its reader cannot take (another kind, or a number out of range)
-/// is damaged: that is logged once, and the key reads as the backup's value when the reader can take that one, else as
-/// unset. Where the two copies differ, the backup keeps its own value until a reader or a change has settled the key,
-/// so that no save replaces a good value with a damaged one.
+/// is damaged, and so is a key that the file lacks and the backup holds: that is logged once, and the key reads as the
+/// backup's value when the reader can take that one, else as unset. Where the two copies differ, the backup keeps its
+/// own value until a reader or a change has settled the key, so that no save replaces a good value with a damaged one.
+/// A deleted key leaves the backup before it leaves the file, so that no save cut short brings it back.
 class Preferences {
 public:
     static Preferences& Current() { return Global<Preferences>(); }
@@ -44,7 +45,8 @@ public:
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
-    [[nodiscard]] bool HasKey(std::string_view key) const { return !Get(key).IsNull(); }
+    /// Also true of a key that only the backup holds.
+    [[nodiscard]] bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -56,7 +58,6 @@ private:
     /// Who asks for a write: the saving thread logs a failure only when the state that failed is new.
     enum class Writer { Caller, Saver, LastSave };
 
-    [[nodiscard]] JsonValue Get(std::string_view key) const;
     /// The value if `accepts` takes it; see the class comment for the rest. `describe` names what it takes.
     template <class Describe, class Accepts>
     [[nodiscard]] JsonValue Read(std::string_view key, Describe describe, Accepts accepts);
@@ -71,6 +72,8 @@ private:
     /// The backup's values of the keys where it differs from the file and no reader or change has settled which holds.
     std::map<std::string, JsonValue, std::less<>> disputed;
     std::set<std::string, std::less<>> reportedKeys;
+    /// The keys deleted since the last save, which the backup on the disk may still hold.
+    std::set<std::string, std::less<>> deleted;
     /// Counts the changes, so that a failed save can tell a new state from the one that failed before.
     std::uint64_t changes = 0;
     bool unsaved = false;

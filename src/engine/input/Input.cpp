@@ -27,6 +27,8 @@ struct InputState {
 
     std::vector<Touch> touches;
     std::optional<int> primaryId;
+    /// Until the next press, so that the GUI keeps the release too.
+    bool isPointerTaken = false;
     Vector2 pointer;
     FrameInput frame;
     std::vector<Keystroke> keystrokes;
@@ -73,6 +75,7 @@ struct InputState {
         if (isAlone) {
             primaryId = change.id;
             frame.pressed = true;
+            isPointerTaken = false;
         }
         return true;
     }
@@ -120,6 +123,19 @@ bool WasPointerReleased() {
     return State().frame.released;
 }
 
+Pointer ScenePointer() {
+    const auto& state = State();
+    if (state.isPointerTaken)
+        return {.position = state.pointer};
+    return {state.pointer, state.primaryId.has_value(), state.frame.pressed, state.frame.released};
+}
+
+void TakePointer() {
+    auto& state = State();
+    if (state.frame.pressed)
+        state.isPointerTaken = true;
+}
+
 bool WasSecondaryPressed() {
     return State().frame.secondaryPressed;
 }
@@ -160,6 +176,7 @@ void Reset() {
     auto& state = State();
     state.touches.clear();
     state.primaryId.reset();
+    state.isPointerTaken = false;
     state.frame = {};
     state.keystrokes.clear();
 }

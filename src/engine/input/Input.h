@@ -26,6 +26,14 @@ enum class Key { Backspace, Delete, Enter, Escape, Tab, Left, Right, Up, Down, H
 /// An editing key, or typed text in UTF-8.
 using Keystroke = std::variant<Key, std::string>;
 
+/// The primary pointer in one frame, as one reader sees it.
+struct Pointer {
+    Vector2 position;
+    bool isHeld = false;
+    bool wasPressed = false;
+    bool wasReleased = false;
+};
+
 /// What the player does in this frame. Main thread only.
 namespace Input {
 
@@ -39,6 +47,13 @@ namespace Input {
 [[nodiscard]] bool WasSecondaryPressed();
 /// In notches of the wheel; up and right are positive.
 [[nodiscard]] Vector2 ScrollDelta();
+
+/// The primary pointer less the touches that the GUI took: such a touch is the GUI's from its press to its release,
+/// wherever it is dragged, so the tap that closes an overlay reaches nothing under it. The UI's events of the frame
+/// decide it, so read it from `OnUpdate` on; without an event system every touch is the scene's.
+[[nodiscard]] Pointer ScenePointer();
+/// The UI's event system calls it in the frame of a press that it gave to the GUI.
+void TakePointer();
 
 /// Oldest first. A touch is listed for the last time in the frame in which it ends.
 [[nodiscard]] std::span<const Touch> Touches();

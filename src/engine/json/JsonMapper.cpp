@@ -89,6 +89,10 @@ void JsonReader::ReadValue(const JsonValue& json, const Type& type, void* target
         operations.clear(target);
     if (operations.clear && json.IsNull())
         return;
+    // JSON has no infinite or NaN number, so writers put null in its place; the member keeps its default.
+    if (json.IsNull() &&
+        (type.Kind() == TypeKind::Integer || type.Kind() == TypeKind::Enum || type.Kind() == TypeKind::Real))
+        return;
 
     switch (type.Kind()) {
     case TypeKind::Bool: *static_cast<bool*>(target) = ToBool(json); break;
@@ -132,8 +136,7 @@ void JsonReader::ReadValue(const JsonValue& json, const Type& type, void* target
         if (type == TypeOf<JsonValue>())
             *static_cast<JsonValue*>(target) = json;
         else if (type == TypeOf<DateTime>())
-            *static_cast<DateTime*>(target) =
-                json.IsDate() ? json.AsDate() : Demand(DateTime::TryParse(json.AsString()), json, "a date");
+            *static_cast<DateTime*>(target) = Demand(DateTime::TryParseInstant(json.AsString()), json, "a date");
         else if (type == TypeOf<Guid>())
             *static_cast<Guid*>(target) = Demand(Guid::TryParse(json.AsString()), json, "a GUID");
         else
@@ -168,9 +171,7 @@ JsonValue JsonWriter::Write(const Type& type, const void* source) {
     switch (type.Kind()) {
     case TypeKind::Bool: return *static_cast<const bool*>(source);
     case TypeKind::Integer:
-    case TypeKind::Enum:
-        return type.Size() == sizeof(std::int64_t) ? JsonValue::Int64(operations.getInteger(source))
-                                                   : JsonValue(operations.getInteger(source));
+    case TypeKind::Enum: return operations.getInteger(source);
     case TypeKind::Real:
         return type == TypeOf<float>() ? JsonValue(*static_cast<const float*>(source))
                                        : JsonValue(*static_cast<const double*>(source));
@@ -200,7 +201,7 @@ JsonValue JsonWriter::Write(const Type& type, const void* source) {
         if (type == TypeOf<JsonValue>())
             return *static_cast<const JsonValue*>(source);
         if (type == TypeOf<DateTime>())
-            return *static_cast<const DateTime*>(source);
+            return static_cast<const DateTime*>(source)->ToInstantString();
         if (type == TypeOf<Guid>())
             return static_cast<const Guid*>(source)->ToString();
         json = JsonValue::Object();

@@ -13,7 +13,8 @@ struct JsonConverter {
 
 /// Fills values from JSON by their type information. Members that the JSON lacks keep their values, lists and maps are
 /// replaced, unknown members are skipped, names match in any case, and numbers, booleans and texts convert into each
-/// other where that loses nothing. A mismatch raises `JsonError`, which names the member.
+/// other where that loses nothing. A null number keeps the member's value. A date with a zone reads as its UTC
+/// instant. A mismatch raises `JsonError`, which names the member.
 class JsonReader {
 public:
     virtual ~JsonReader() = default;
@@ -32,8 +33,8 @@ private:
 };
 
 /// Writes values as JSON by their type information: records as objects of their fields, enumerations as numbers (as
-/// names where they are a map's keys), GUIDs as texts, absent values as null. Dates, and integers of 64 bits, keep
-/// their kind, which BSON stores.
+/// names where they are a map's keys), dates and GUIDs as texts, absent values as null. A local date is written as its
+/// UTC instant.
 class JsonWriter {
 public:
     virtual ~JsonWriter() = default;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "base/Errors.h"
 #include "base/OrderedMap.h"
 
@@ -23,7 +22,8 @@ struct JsonError : FormatError {
     using FormatError::FormatError;
 };
 
-/// A JSON document or a part of one. Objects keep their members in order.
+/// A JSON document or a part of one. Objects keep their members in order. A date is a text, as `JsonWriter` writes it;
+/// BSON's kinds of value come from the type that a document was written from (see `ToBson`).
 class JsonValue {
 public:
     using Array = std::vector<JsonValue>;
@@ -45,23 +45,14 @@ public:
     JsonValue(const char* text) : value(std::string(text)) {}
     JsonValue(Array array) : value(std::move(array)) {}
     JsonValue(Object object) : value(std::move(object)) {}
-    /// JSON text holds a date as a text; BSON as a UTC date and time to the millisecond.
-    JsonValue(DateTime date) : value(date) {}
-    /// An integer that BSON stores in eight bytes, as it does every integer that four cannot hold.
-    static JsonValue Int64(std::int64_t integer);
 
     /// Raises `JsonError`. Comments are allowed.
     static JsonValue Parse(std::string_view text);
     static std::optional<JsonValue> TryParse(std::string_view text);
-    /// Raises `JsonError` unless the bytes are exactly one BSON document, sound in every part. Its dates are read as
-    /// local times, as are the texts of dates with a zone.
-    static JsonValue FromBson(std::string_view bytes);
     static void Describe(TypeBuilder<JsonValue>& type);
 
     /// Compact by default, else indented by that many blanks.
     [[nodiscard]] std::string ToString(int indent = -1) const;
-    /// Raises `JsonError` unless this is an object.
-    [[nodiscard]] std::string ToBson() const;
 
     [[nodiscard]] bool IsNull() const { return value.index() == 0; }
     [[nodiscard]] bool IsBool() const { return std::holds_alternative<bool>(value); }
@@ -70,8 +61,6 @@ public:
     [[nodiscard]] bool IsString() const { return std::holds_alternative<std::string>(value); }
     [[nodiscard]] bool IsArray() const { return std::holds_alternative<Array>(value); }
     [[nodiscard]] bool IsObject() const { return std::holds_alternative<Object>(value); }
-    [[nodiscard]] bool IsDate() const { return std::holds_alternative<DateTime>(value); }
-    [[nodiscard]] bool IsInt64() const { return isInt64; }
 
     /// Each raises `JsonError` for a value of another kind.
     [[nodiscard]] bool AsBool() const;
@@ -82,7 +71,6 @@ public:
     [[nodiscard]] Array& AsArray();
     [[nodiscard]] const Object& AsObject() const;
     [[nodiscard]] Object& AsObject();
-    [[nodiscard]] DateTime AsDate() const;
 
     /// Null unless this is an object with that member.
     [[nodiscard]] const JsonValue* Find(std::string_view key) const;
@@ -97,8 +85,7 @@ private:
     template <class T>
     const T& Expect(const char* expected) const;
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, DateTime> value;
-    bool isInt64 = false;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value;
 };
 
 } // namespace brisklane::engine

@@ -5,7 +5,9 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 
 namespace brisklane::engine {
 namespace {
@@ -68,6 +70,14 @@ std::string DirectHosts() {
         own = std::getenv("NO_PROXY");
     const std::string hosts = own ? own : "";
     return hosts == "*" ? hosts : "localhost,127.0.0.1,::1," + hosts;
+}
+
+/// The length that a Content-Length value gives; one too large for the type is the largest. None for what is not a
+/// length, which libcurl itself refuses.
+std::optional<std::uintmax_t> DeclaredLength(std::string_view value) {
+    if (value.empty() || !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return ParseNumber<std::uintmax_t>(value).value_or(std::numeric_limits<std::uintmax_t>::max());
 }
 
 class Transfer {
@@ -177,6 +187,10 @@ private:
         return SteadyClock::now() + given.value_or(fallback);
     }
 
+    [[nodiscard]] size_t BodyBound() const {
+        return options.maxBodyBytes.value_or(ToFile() ? MaxBodyInFile : MaxBodyInMemory);
+    }
+
     template <void (Transfer::*Take)(std::string_view)>
     static size_t Receive(char* data, size_t /*one*/, size_t size, void* context) {
         auto& transfer = *static_cast<Transfer*>(context);
@@ -192,9 +206,16 @@ private:
             refusal = "The response's headers are too long";
         } else if (line.starts_with("HTTP/")) {
             response.headers.clear();
+            const size_t space = line.find(' ');
+            status = space == std::string_view::npos ? 0 : ParseNumber<int>(line.substr(space + 1, 3)).value_or(0);
         } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
             const std::string_view name = line.substr(0, colon);
             const std::string_view value = Trim(line.substr(colon + 1));
+            // A body that could not be kept is refused before it comes. An interim answer's or a redirect's length is
+            // not that of the body that follows.
+            const bool isFinal = status >= 200 && (status < 300 || status >= 400);
+            if (isFinal && EqualsIgnoreCase(name, "Content-Length") && DeclaredLength(value) > BodyBound())
+                refusal = "The response's body is too long";
             const auto repeated = std::ranges::find_if(
                 response.headers, [&](const auto& header) { return EqualsIgnoreCase(header.first, name); });
             if (repeated != response.headers.end())
@@ -206,7 +227,7 @@ private:
 
     void TakeBody(std::string_view bytes) {
         bodyBytes += bytes.size();
-        if (bodyBytes > options.maxBodyBytes.value_or(ToFile() ? MaxBodyInFile : MaxBodyInMemory))
+        if (bodyBytes > BodyBound())
             refusal = "The response's body is too long";
         else if (!ToFile())
             response.body += bytes;
@@ -224,6 +245,8 @@ private:
     std::ofstream file;
     size_t headerBytes = 0;
     size_t bodyBytes = 0;
+    /// That of the response whose headers are arriving.
+    int status = 0;
     SteadyClock::time_point silenceEnd;
     const char* refusal = nullptr;
 };

@@ -25,7 +25,8 @@ struct WebRequestOptions {
     std::optional<BasicCredentials> credentials;
     /// When set, the body goes to this file, whose folder is made. A request that fails leaves no file.
     std::filesystem::path outputPath;
-    /// A longer body is a network error. The default is 8 MiB in memory and 256 MiB in a file.
+    /// A longer body is a network error, which ends the request as soon as its Content-Length or its bytes pass the
+    /// bound. The default is 8 MiB in memory and 256 MiB in a file.
     std::optional<size_t> maxBodyBytes;
 
     /// The limits, in real time: of the whole request, until the answer begins, and between two pieces of it. A caller

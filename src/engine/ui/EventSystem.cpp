@@ -103,6 +103,10 @@ private:
         isHeld = isInside = true;
         hasMovedFar = false;
         Send(pressed, &IPressHandler::OnPointerDown, event);
+        // Judged once the handler has answered, so that a control that goes away under its press leaves the touch
+        // to the scene.
+        if ((pressed && FindHandler<IPressHandler>(pressed.Get()) == pressed.Get()) || FindHandler<IDragHandler>(hit))
+            Input::TakePointer();
     }
 
     void Move(Vector2 position) {

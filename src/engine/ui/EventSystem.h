@@ -15,7 +15,9 @@ struct PointerEvent {
 };
 
 /// A press goes to the nearest object, from the topmost graphic under the pointer upwards, that has an enabled press
-/// handler, and there to all of them.
+/// handler, and there to all of them. The touch is then the GUI's, hidden from `Input::ScenePointer` up to its release,
+/// unless that object handles presses no longer once its down is over; so is a touch that a drag handler (a scroll
+/// view) would take. A graphic with no handler above it takes nothing away from the scene.
 class IPressHandler {
 public:
     virtual ~IPressHandler() = default;

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "base/Utf8.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 

@@ -1,27 +1,12 @@
 #include "engine/ui/TextLayout.h"
 
+#include "base/Utf8.h"
+
 #include <algorithm>
 #include <bit>
 #include <optional>
 
 namespace brisklane::engine {
-
-char32_t DecodeUtf8(std::string_view text, size_t& byte) {
-    constexpr char32_t Malformed = 0xFFFD;
-    const auto first = static_cast<unsigned char>(text[byte++]);
-    const int length = std::countl_one(first);
-    if (length == 0)
-        return first;
-    if (length == 1 || length > 4)
-        return Malformed;
-    char32_t character = first & (0x7FU >> length);
-    for (int i = 1; i < length; ++i, ++byte) {
-        if (byte == text.size() || (text[byte] & 0xC0) != 0x80)
-            return Malformed;
-        character = character << 6 | (text[byte] & 0x3F);
-    }
-    return character;
-}
 
 void TextLayout::Build(Font& font, std::string_view text, float maxWidth) {
     characters.clear();

@@ -65,7 +65,4 @@ struct TextBlock {
     [[nodiscard]] Vector2 LineStart(size_t index) const;
 };
 
-/// Reads the character at `byte` and steps over it. A malformed sequence reads as U+FFFD.
-char32_t DecodeUtf8(std::string_view text, size_t& byte);
-
 } // namespace brisklane::engine

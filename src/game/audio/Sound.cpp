@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/audio/SoundsService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 

@@ -9,8 +9,8 @@
 #include "game/data/DataHub.h"
 #include "game/data/Paths.h"
 #include "game/data/PrefsService.h"
-#include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 
@@ -85,7 +85,7 @@ Sound& SoundsServiceImpl::PlaySound(std::string_view soundKey) {
     Sound& sound = core::PoolManager::Instance().PoolForObject(*soundTemplate).Pop()->RequireComponent<Sound>();
     sound.SetSettings(soundKey, std::move(clip), entry->soundSettings);
     sounds.emplace_back(sound);
-    sound.GetTransform().SetParent(&GameController::Instance().GameRoot());
+    sound.GetTransform().SetParent(&GameStage::Instance().GameRoot());
     return sound;
 }
 

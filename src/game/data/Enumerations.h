@@ -74,6 +74,22 @@ enum class ScaleType { None, ButtonPointerUp, ButtonPointerDown };
 
 enum class SoundCategoryType { None, Sound, Music };
 
+enum class GuiElementType {
+    None,
+    Menu,
+    Game,
+    GameOver,
+    WinResult,
+    FoldThings,
+    SettingsPopup,
+    RateUsPopup,
+    DataDeletedPopup,
+    NoInternetPopup,
+    Message
+};
+
+enum class VfxType { None, ConfettiUi };
+
 namespace WearTypeExtension {
 /// Every garment type but `None`.
 [[nodiscard]] const std::vector<WearType>& All();

@@ -1,7 +1,6 @@
 #include "game/data/ObstaclesData.h"
 
-#include "game/flow/ServicesHub.h"
-#include "game/ua/IUaService.h"
+#include "game/data/ObstacleTransformInfo.h"
 
 namespace brisklane::game {
 
@@ -28,22 +27,6 @@ std::vector<WearType> ObstaclesLayout::WearTypes() const {
 void ObstaclesData::Describe(TypeBuilder<ObstaclesData>& type) {
     type.Field("areEnabledInGame", &ObstaclesData::areEnabledInGame)
         .Field("obstaclesLayouts", &ObstaclesData::obstaclesLayouts);
-}
-
-void ObstaclesData::Configure(LevelDef::Builder& levelDefBuilder) const {
-    const bool arePlaced = areEnabledInGame && !ServicesHub::Instance().UaService().IsGodMode();
-    levelDefBuilder.obstaclesPathLocationSequence.clear();
-    for (const auto& byType : levelDefBuilder.obstaclesTypeLocationSequence) {
-        auto& byPath = levelDefBuilder.obstaclesPathLocationSequence.emplace_back();
-        for (const auto& [type, placements] : byType) {
-            const std::string path = GetObstaclePathForType(type).value_or("");
-            if (path.empty() || !arePlaced)
-                continue;
-            if (byPath.Contains(path))
-                throw ArgumentError("Two obstacle types of one garment share the template " + path);
-            byPath[path] = placements;
-        }
-    }
 }
 
 std::optional<std::string> ObstaclesData::GetObstaclePathForType(ObstacleType type) const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/resources/Asset.h"
-#include "game/data/ILevelDefConfigurator.h"
+#include "game/data/Enumerations.h"
 
 namespace brisklane::game {
 
@@ -20,12 +20,11 @@ struct ObstaclesLayout {
     [[nodiscard]] std::vector<WearType> WearTypes() const;
 };
 
-class ObstaclesData final : public Asset, public ILevelDefConfigurator {
+class ObstaclesData final : public Asset {
 public:
     static void Describe(TypeBuilder<ObstaclesData>& type);
 
-    /// Turns the builder's obstacle types into template paths. God mode leaves none.
-    void Configure(LevelDef::Builder& levelDefBuilder) const override;
+    [[nodiscard]] bool AreEnabledInGame() const { return areEnabledInGame; }
     [[nodiscard]] std::optional<std::string> GetObstaclePathForType(ObstacleType type) const;
 
 private:

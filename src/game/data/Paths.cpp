@@ -2,7 +2,6 @@
 
 #include "base/OrderedMap.h"
 #include "engine/resources/Resources.h"
-#include "game/gui/BaseScreen.h"
 
 namespace brisklane::game::Paths {
 
@@ -57,10 +56,6 @@ std::string_view Screens::GetScreenPath(GuiElementType type) {
         {Message, "Prefabs/Gui/Popups/Gui_Popups_message"},
     };
     return paths.At(type);
-}
-
-BaseScreen& Screens::InstantiateScreen(GuiElementType type, Transform* guiRoot) {
-    return Instantiate(Resources::RequireTemplate(GetScreenPath(type)).RequireComponent<BaseScreen>(), guiRoot);
 }
 
 std::string_view Vfx::GetVfxPath(VfxType type) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "game/data/Enumerations.h"
-#include "game/gui/IScreenService.h"
-#include "game/gui/IVfxService.h"
 
 #include <string_view>
 
@@ -32,8 +30,6 @@ inline constexpr std::string_view GuiCategoryWearIconTemplate =
 
 namespace Screens {
 [[nodiscard]] std::string_view GetScreenPath(GuiElementType type);
-/// A template without a `BaseScreen` raises an error.
-BaseScreen& InstantiateScreen(GuiElementType type, Transform* guiRoot);
 } // namespace Screens
 
 namespace Gui {

@@ -3,7 +3,6 @@
 #include "game/data/DataHub.h"
 #include "game/data/IronsData.h"
 #include "game/data/PrefsService.h"
-#include "game/flow/ServicesHub.h"
 
 namespace brisklane::game {
 namespace {
@@ -72,8 +71,8 @@ void PlayerDataServiceImpl::SetNextIronProgress(float value) {
     prefsService->SetFloat(Keys::NextIronProgress, Clamp01(value));
 }
 
-const IronInfo& CurrentIronInfo() {
-    return Irons().GetIronInfo(ServicesHub::Instance().PlayerDataService().CurrentIronType());
+const IronInfo& IPlayerDataService::CurrentIronInfo() const {
+    return Irons().GetIronInfo(CurrentIronType());
 }
 
 } // namespace brisklane::game

@@ -44,6 +44,9 @@ public:
     /// Takes the next iron or passes it over, and starts on the one after it.
     virtual void SetNextIron(bool isChooseProgressedIron) = 0;
     virtual void ClearIronProgress() = 0;
+
+    /// The record of the iron that the player owns, whichever one a UA override shows.
+    [[nodiscard]] const IronInfo& CurrentIronInfo() const;
 };
 
 class PlayerDataServiceImpl final : public IPlayerDataService {
@@ -67,8 +70,5 @@ private:
 
     std::shared_ptr<IPrefsService> prefsService;
 };
-
-/// The record of the iron that the player owns, whichever one a UA override shows.
-[[nodiscard]] const IronInfo& CurrentIronInfo();
 
 } // namespace brisklane::game

@@ -2,7 +2,7 @@
 
 #include "base/OrderedMap.h"
 #include "engine/resources/Asset.h"
-#include "game/audio/AudioKeys.h"
+#include "game/data/AudioKeys.h"
 #include "game/data/Enumerations.h"
 
 namespace brisklane::game {

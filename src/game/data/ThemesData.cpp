@@ -1,6 +1,6 @@
 #include "game/data/ThemesData.h"
 
-#include "game/ironing/WearDef.h"
+#include "engine/scene/SceneObject.h"
 
 namespace brisklane::game {
 namespace {
@@ -42,12 +42,12 @@ void WearThemeData::Describe(TypeBuilder<WearThemeData>& type) {
     type.Field("wearThemeByGlobalTheme", &WearThemeData::wearThemeByGlobalTheme);
 }
 
-void WearThemeData::ConfigureWear(const WearDef& wearDef, ThemeType themeType) const {
-    const auto* looks = wearThemeByGlobalTheme.Find(wearDef.WearType());
+void WearThemeData::ConfigureWear(WearType wearType, const SceneObject& wear, ThemeType themeType) const {
+    const auto* looks = wearThemeByGlobalTheme.Find(wearType);
     const WearThemeInfo* look = looks ? looks->Find(themeType) : nullptr;
     if (!look)
         return;
-    for (const auto* item : wearDef.WearObject().GetComponentsInChildren<ChangableClothItem>())
+    for (const auto* item : wear.GetComponentsInChildren<ChangableClothItem>())
         if (item->renderer)
             for (const auto& material : item->renderer->OwnMaterials())
                 Apply(*look, *material);

@@ -5,8 +5,6 @@
 
 namespace brisklane::game {
 
-class WearDef;
-
 /// The look of everything around the garment.
 struct ThemeDef {
     Color backgroundColor;
@@ -44,7 +42,7 @@ public:
     static void Describe(TypeBuilder<WearThemeData>& type);
 
     /// A garment that has no entry for the theme keeps the look of its template.
-    void ConfigureWear(const WearDef& wearDef, ThemeType themeType) const;
+    void ConfigureWear(WearType wearType, const SceneObject& wear, ThemeType themeType) const;
 
 private:
     OrderedMap<WearType, OrderedMap<ThemeType, WearThemeInfo>> wearThemeByGlobalTheme;

@@ -1,13 +1,6 @@
 #include "game/data/WearData.h"
 
-#include "engine/resources/Resources.h"
-#include "game/data/DataHub.h"
-#include "game/data/Paths.h"
-#include "game/data/PlayerDataService.h"
 #include "game/data/RemoteText.h"
-#include "game/data/ThemesData.h"
-#include "game/flow/ServicesHub.h"
-#include "game/ua/IUaService.h"
 
 #include <fmt/format.h>
 
@@ -17,19 +10,6 @@ void WearModule::Describe(TypeBuilder<WearModule>& type) {
     type.Field("levelSequence", &WearModule::levelSequence, Required())
         .Field("themeType", &WearModule::themeType, Required())
         .Field("obstaclesPositionsSequence", &WearModule::obstaclesPositionsSequence);
-}
-
-void WearModule::Configure(LevelDef::Builder& levelDefBuilder) const {
-    const std::optional<WearType> uaWear = ServicesHub::Instance().UaService().TryGetUaWear();
-    levelDefBuilder.wearSequence.clear();
-    for (const WearType listed : levelSequence) {
-        const WearType type = uaWear.value_or(listed);
-        SceneObject& garment = Instantiate(Resources::RequireTemplate(Paths::Wear::Get(type)));
-        const auto& wear = levelDefBuilder.wearSequence.emplace_back(std::make_unique<WearDef>(type, garment));
-        DataHub::Instance().WearThemeData().ConfigureWear(*wear, themeType);
-    }
-    levelDefBuilder.themeType = themeType;
-    levelDefBuilder.obstaclesTypeLocationSequence = obstaclesPositionsSequence;
 }
 
 void WearData::Describe(TypeBuilder<WearData>& type) {
@@ -61,10 +41,6 @@ int WearData::GetModuleIndex(int moduleIndex) const {
 bool WearData::IsObstacleOnLevelAvailable(int levelIndex) const {
     const auto index = static_cast<size_t>(GetModuleIndex(levelIndex));
     return index >= cachedAvailability.size() || cachedAvailability[index];
-}
-
-void WearData::Configure(LevelDef::Builder& levelDefBuilder) const {
-    GetModule(ServicesHub::Instance().PlayerDataService().ModuleIndex()).Configure(levelDefBuilder);
 }
 
 void WearData::UpdateWearsTargetMaskFillRates(std::string_view jsonInfo) {

@@ -1,25 +1,24 @@
 #pragma once
 
 #include "engine/render/Texture.h"
-#include "game/data/ILevelDefConfigurator.h"
+#include "engine/resources/Asset.h"
+#include "game/data/Enumerations.h"
+#include "game/data/ObstacleTransformInfo.h"
 
 namespace brisklane::game {
 
 /// One level: its garments, its theme and its obstacles.
-struct WearModule final : ILevelDefConfigurator {
+struct WearModule {
     std::vector<WearType> levelSequence;
     ThemeType themeType = ThemeType::None;
     /// One entry for each garment; the garments past its end have no obstacles.
     std::vector<ObstacleLocations<ObstacleType>> obstaclesPositionsSequence;
 
     static void Describe(TypeBuilder<WearModule>& type);
-
-    /// Creates the garments in the scene.
-    void Configure(LevelDef::Builder& levelDefBuilder) const override;
 };
 
 /// The levels in play order, and what it takes to finish each kind of garment.
-class WearData final : public Asset, public ILevelDefConfigurator {
+class WearData final : public Asset {
 public:
     static void Describe(TypeBuilder<WearData>& type);
     void OnLoaded() override;
@@ -29,8 +28,6 @@ public:
     [[nodiscard]] int GetModuleIndex(int moduleIndex) const;
     [[nodiscard]] const WearModule& GetModule(int moduleIndex) const { return modules[GetModuleIndex(moduleIndex)]; }
     [[nodiscard]] bool IsObstacleOnLevelAvailable(int levelIndex) const;
-    /// With the module that the player is on.
-    void Configure(LevelDef::Builder& levelDefBuilder) const override;
 
     [[nodiscard]] const std::shared_ptr<Texture>& GetCategoryIcon(WearType type) const {
         return wearCategoryIcons.At(type);

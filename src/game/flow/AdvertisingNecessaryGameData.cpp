@@ -1,7 +1,7 @@
 #include "game/flow/AdvertisingNecessaryGameData.h"
 
 #include "game/data/PlayerDataService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 #include "platform/privacy/QvPrivacyManager.h"
 
 namespace brisklane::game {

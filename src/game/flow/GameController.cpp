@@ -9,16 +9,13 @@
 #include "game/audio/VibrationService.h"
 #include "game/data/DataHub.h"
 #include "game/data/InGameAbTestData.h"
-#include "game/flow/GameTouch.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/SceneLoader.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/GameLaunchScreenController.h"
 #include "game/gui/GameScreen.h"
-#include "game/gui/GuiFadeController.h"
-#include "game/gui/IScreenService.h"
-#include "game/gui/RequestVideoShowController.h"
+#include "game/hub/IScreenService.h"
+#include "game/hub/ServicesHub.h"
 #include "platform/privacy/QvPrivacyManager.h"
 
 namespace brisklane::game {
@@ -30,31 +27,9 @@ constexpr int TargetFrameRate = 60;
 } // namespace
 
 void GameController::Describe(TypeBuilder<GameController>& type) {
-    type.Field("gameRoot", &GameController::gameRoot, Required())
-        .Field("guiRoot", &GameController::guiRoot, Required())
-        .Field("guiSafeRoot", &GameController::guiSafeRoot, Required())
-        .Field("guiPopupsRoot", &GameController::guiPopupsRoot, Required())
-        .Field("mainCamera", &GameController::mainCamera, Required())
-        .Field("packingCamera", &GameController::packingCamera, Required())
-        .Field("guiCamera", &GameController::guiCamera, Required())
-        .Field("packingCameraTransform", &GameController::packingCameraTransform, Required())
-        .Field("fadeController", &GameController::fadeController, Required())
-        .Field("clothIroningRoot", &GameController::clothIroningRoot, Required())
-        .Field("clothPackingRoot", &GameController::clothPackingRoot, Required())
+    type.Base<GameStage>()
         .Field("particlesStarsRoot", &GameController::particlesStarsRoot, Required())
         .Field("gameLaunchScreenController", &GameController::gameLaunchScreenController, Required());
-}
-
-void GameController::SetGameState(GameStateType newState) {
-    if (newState == currentGameState)
-        return;
-    Enter(newState);
-    currentGameState = newState;
-    OnGameStateChanged.Raise(*this);
-}
-
-RequestVideoShowController& GameController::RequestVideoShowController() const {
-    return Owner().RequireComponent<game::RequestVideoShowController>();
 }
 
 void GameController::OnStart() {
@@ -64,9 +39,9 @@ void GameController::OnStart() {
 }
 
 void GameController::OnUpdate() {
-    GameTouch::Follow();
     if (!isGameInitialized || !advertisingManager || advertisingManager->IsFullScreenAdShowing())
         return;
+    // Any touch of the screen counts, the GUI's too: a player busy in a popup is not idle.
     if (Input::IsPointerHeld())
         advertisingManager->ResetInactivityTimer();
     else
@@ -80,7 +55,7 @@ void GameController::InitGame() {
     Application::SetTargetFrameRate(TargetFrameRate);
     Input::SetMultiTouchEnabled(IsDebugBuild);
     Owner().RequireComponent<LevelBootstrap>().Initialize();
-    safeArea = Screen::SafeArea();
+    SetNewSafeArea(Screen::SafeArea());
     particlesStarsRoot->SetActive(true);
     SetGameState(GameStateType::Menu);
     isGameInitialized = true;

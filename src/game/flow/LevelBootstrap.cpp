@@ -13,14 +13,16 @@
 #include "game/data/Paths.h"
 #include "game/data/PlayerDataService.h"
 #include "game/data/WearData.h"
-#include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
 #include "game/flow/Wardrobe.h"
+#include "game/gui/FloatingMessage.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
+#include "game/ironing/IronRaiseMotion.h"
 #include "game/ironing/IronTouchMotion.h"
 #include "game/ironing/IroningProgressChecker.h"
 #include "game/ironing/WrinkleCounter.h"
-#include "game/ua/IUaService.h"
 
 namespace brisklane::game {
 namespace {
@@ -71,6 +73,15 @@ void LevelBootstrap::Describe(TypeBuilder<LevelBootstrap>& type) {
         .Field("flashInCurve", &LevelBootstrap::flashInCurve);
 }
 
+void LevelBootstrap::OnCreate() {
+    SingletonBehaviour::OnCreate();
+    WearDef::OnMessage().Subscribe(this, &LevelBootstrap::WearDef_OnMessage);
+}
+
+void LevelBootstrap::WearDef_OnMessage(const std::string& text, std::string_view templatePath) {
+    FloatingMessageFactory::CreateMessageAtWorldPosition(text, templatePath, iron->GetTransform().Position());
+}
+
 void LevelBootstrap::Initialize() {
     ServicesHub::Instance().UaService().OnSettingsUpdated.Subscribe(this, &LevelBootstrap::UaService_OnSettingsUpdated);
     // A level's start reads them otherwise.
@@ -86,7 +97,7 @@ void LevelBootstrap::Initialize() {
 }
 
 void LevelBootstrap::OnUpdate() {
-    if (GameController::Instance().CurrentGameState() == GameStateType::Menu && Display::Current())
+    if (GameStage::Instance().CurrentGameState() == GameStateType::Menu && Display::Current())
         PrepareLevel();
 }
 
@@ -195,15 +206,16 @@ void LevelBootstrap::ChangeIron(IronType ironType) {
     const SceneObject& ironTemplate = Resources::RequireTemplate(Paths::Iron::GetIronPath(ironType));
     if (iron)
         iron->DestroyNow();
-    iron = InstantiateInactive(ironTemplate, &GameController::Instance().ClothIroningRoot());
+    iron = InstantiateInactive(ironTemplate, &GameStage::Instance().ClothIroningRoot());
     ResetIronPosition();
     iron->RequireComponent<IronTouchMotion>().SetIroningZone(ironingZone);
+    iron->RequireComponent<IronRaiseMotion>().SetRestRoot(*idleIronRoot);
     iron->SetActive(true);
     lastUsedIronType = ironType;
 }
 
 void LevelBootstrap::ResetToGameplay() {
-    const GameController& controller = GameController::Instance();
+    const GameStage& controller = GameStage::Instance();
     controller.PackingCamera().Owner().SetActive(false);
     controller.MainCamera().Owner().SetActive(true);
     controller.ClothIroningRoot().SetLocalPosition({});
@@ -232,8 +244,8 @@ void LevelBootstrap::ApplyBoardAndBackground(const IUaService& uaService) {
     ironingBoardTopRenderer->SetSharedMaterial(theme.ironingBoardTopMaterial);
     ironingBoardStandRenderer->SetSharedMaterial(theme.ironingBoardStandMaterial);
     const Color background = uaService.TryGetUaBackgroundColor().value_or(theme.backgroundColor);
-    GameController::Instance().MainCamera().backgroundColor = background;
-    GameController::Instance().PackingCamera().backgroundColor = background;
+    GameStage::Instance().MainCamera().backgroundColor = background;
+    GameStage::Instance().PackingCamera().backgroundColor = background;
 }
 
 void LevelBootstrap::ApplyIron(const IUaService& uaService) {

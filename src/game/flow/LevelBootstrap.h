@@ -10,7 +10,8 @@ class IUaService;
 class IroningZone;
 class Wardrobe;
 
-/// The anchors of the ironing scene. It applies the theme, makes the player's iron and resets the scene for the menu.
+/// The anchors of the ironing scene. It applies the theme, makes the player's iron, floats the garments' messages over
+/// it and resets the scene for the menu.
 class LevelBootstrap final : public core::SingletonBehaviour<LevelBootstrap> {
 public:
     static void Describe(TypeBuilder<LevelBootstrap>& type);
@@ -43,7 +44,9 @@ public:
     [[nodiscard]] float FallTime() const { return fallTime; }
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
+    void WearDef_OnMessage(const std::string& text, std::string_view templatePath);
     /// While the menu shows, a step a frame: sends the next garment map that a worker has decoded, or else finds the
     /// edges of the next mesh that the level will show, a garment's wrinkle limits or its masks.
     void PrepareLevel() const;

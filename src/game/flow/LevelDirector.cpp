@@ -3,19 +3,19 @@
 #include "core/scheduling/Scheduler.h"
 #include "core/util/SceneExtensions.h"
 #include "engine/resources/Resources.h"
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
+#include "game/data/AudioKeys.h"
 #include "game/data/DataHub.h"
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
 #include "game/data/WearData.h"
-#include "game/flow/GameController.h"
 #include "game/flow/LevelBootstrap.h"
-#include "game/flow/ServicesHub.h"
 #include "game/flow/Wardrobe.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
-#include "game/obstacles/ClothObstacleCollisionHandler.h"
-#include "game/ua/IUaService.h"
+#include "game/ironing/ClothObstacleCollisionHandler.h"
 
 namespace brisklane::game {
 namespace {
@@ -29,7 +29,7 @@ constexpr float PauseAfterHop = 0.1f;
 constexpr float SecondsFromStainToLoss = 1;
 
 void SetGameState(GameStateType state) {
-    GameController::Instance().SetGameState(state);
+    GameStage::Instance().SetGameState(state);
 }
 
 Tween Flash(Cloth& cloth, float from, float to, float duration) {
@@ -41,13 +41,8 @@ Tween Flash(Cloth& cloth, float from, float to, float duration) {
 
 } // namespace
 
-Event<>& LevelDirector::OnContactIron() {
-    struct ContactIron : Event<> {};
-    return Global<ContactIron>();
-}
-
 void LevelDirector::OnCreate() {
-    ironHealth = ironHealthMax = CurrentIronInfo().health;
+    ironHealth = ironHealthMax = ServicesHub::Instance().PlayerDataService().CurrentIronInfo().health;
     areObstaclesOnLevelAvailable = DataHub::Instance().WearData().IsObstacleOnLevelAvailable(
         ServicesHub::Instance().PlayerDataService().ModuleIndex());
     LaunchWear(levelDef->WearIndex());
@@ -55,7 +50,7 @@ void LevelDirector::OnCreate() {
 
 void LevelDirector::OnUpdate() {
     // A stain has decided the level while the game is paused, even if the same stroke finished the garment.
-    const GameController& controller = GameController::Instance();
+    const GameStage& controller = GameStage::Instance();
     if (controller.CurrentGameState() != GameStateType::Ironing || controller.IsGamePaused() ||
         levelDef->GetCurrentWearDef().Progress() < 1)
         return;
@@ -66,7 +61,7 @@ void LevelDirector::OnUpdate() {
 
 void LevelDirector::OnDestroy() {
     ClearObstacles();
-    GameController* controller = GameController::InstanceIfExist();
+    GameStage* controller = GameStage::InstanceIfExist();
     if (!controller)
         return;
     controller->SetGamePaused(false);
@@ -88,7 +83,7 @@ void LevelDirector::LaunchWear(int wearIndex) {
         handler->OnClothSpoiled.Subscribe(this, &LevelDirector::OnClothSpoiled);
 
     MoveWear(wear, bootstrap.IdleWearRoot(), [] {
-        if (GameController::Instance().CurrentGameState() != GameStateType::Lose)
+        if (GameStage::Instance().CurrentGameState() != GameStateType::Lose)
             SetGameState(GameStateType::Ironing);
     });
     if (areObstaclesOnLevelAvailable && obstacleContactsList.empty())
@@ -130,7 +125,7 @@ void LevelDirector::CreateWearAnimation(SceneObject& wearGo, Action<> onComplete
     const float fall = bootstrap.FallTime();
     Cloth& cloth = wearGo.RequireComponent<Cloth>();
     Transform& wear = wearGo.GetTransform();
-    Transform& camera = GameController::Instance().MainCamera().GetTransform();
+    Transform& camera = GameStage::Instance().MainCamera().GetTransform();
     const float restY = wear.LocalPosition().y;
     cameraRestZ = camera.LocalPosition().z;
 
@@ -169,9 +164,9 @@ void LevelDirector::OnWearMovedOut() {
 void LevelDirector::StartWearPacking() {
     const Vector3 away = LevelBootstrap::Instance().IroningAreaOutRoot().Position();
     Tweens::MakeSequence(*this)
-        .Append(Tweens::Move(GameController::Instance().ClothIroningRoot(), away, CameraSwitchingDuration))
+        .Append(Tweens::Move(GameStage::Instance().ClothIroningRoot(), away, CameraSwitchingDuration))
         .OnComplete(this, [this] {
-            const GameController& controller = GameController::Instance();
+            const GameStage& controller = GameStage::Instance();
             controller.PackingCamera().Owner().SetActive(true);
             controller.MainCamera().Owner().SetActive(false);
             controller.ClothIroningRoot().Owner().SetActive(false);
@@ -181,9 +176,9 @@ void LevelDirector::StartWearPacking() {
 }
 
 void LevelDirector::OnClothSpoiled() {
-    GameController::Instance().SetGamePaused(true);
+    GameStage::Instance().SetGamePaused(true);
     const Action<> lose{this, [] {
-                            GameController::Instance().SetGamePaused(false);
+                            GameStage::Instance().SetGamePaused(false);
                             SetGameState(GameStateType::Lose);
                         }};
     core::Scheduler::Instance().CallMethodWithDelay(this, lose, SecondsFromStainToLoss);

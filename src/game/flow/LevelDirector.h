@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/flow/LevelDef.h"
+#include "game/ironing/LevelDef.h"
 #include "game/obstacles/ObstacleItem.h"
 
 namespace brisklane::game {
@@ -14,9 +14,6 @@ public:
     static constexpr float CameraSwitchingDuration = 0.3f;
 
     explicit LevelDirector(game::LevelDef& levelDef) : levelDef(levelDef) {}
-
-    /// Raised for an obstacle hit that the iron survives.
-    static Event<>& OnContactIron();
 
     [[nodiscard]] game::LevelDef& LevelDef() const { return *levelDef; }
     [[nodiscard]] int IronHealth() const { return ironHealth; }

@@ -10,21 +10,57 @@
 #include "game/data/PlayerDataService.h"
 #include "game/data/ThemesData.h"
 #include "game/data/WearData.h"
-#include "game/flow/GameController.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/LevelDirector.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/IRateUsService.h"
-#include "game/gui/IScreenService.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/IScreenService.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 #include "platform/analytics/CommonEvents.h"
 
 namespace brisklane::game {
 
 using platform::CommonEvents;
 
+namespace {
+
+/// Creates the module's garments in the scene, each in the module's theme.
+void AddWears(const WearModule& module, LevelDef::Builder& levelDefBuilder) {
+    const std::optional<WearType> uaWear = ServicesHub::Instance().UaService().TryGetUaWear();
+    levelDefBuilder.wearSequence.clear();
+    for (const WearType listed : module.levelSequence) {
+        const WearType type = uaWear.value_or(listed);
+        SceneObject& garment = Instantiate(Resources::RequireTemplate(Paths::Wear::Get(type)));
+        levelDefBuilder.wearSequence.emplace_back(std::make_unique<WearDef>(type, garment));
+        DataHub::Instance().WearThemeData().ConfigureWear(type, garment, module.themeType);
+    }
+    levelDefBuilder.themeType = module.themeType;
+    levelDefBuilder.obstaclesTypeLocationSequence = module.obstaclesPositionsSequence;
+}
+
+/// Turns the builder's obstacle types into template paths. God mode leaves none.
+void AddObstacles(const ObstaclesData& obstacles, LevelDef::Builder& levelDefBuilder) {
+    const bool arePlaced = obstacles.AreEnabledInGame() && !ServicesHub::Instance().UaService().IsGodMode();
+    levelDefBuilder.obstaclesPathLocationSequence.clear();
+    for (const auto& byType : levelDefBuilder.obstaclesTypeLocationSequence) {
+        auto& byPath = levelDefBuilder.obstaclesPathLocationSequence.emplace_back();
+        for (const auto& [type, placements] : byType) {
+            const std::string path = obstacles.GetObstaclePathForType(type).value_or("");
+            if (path.empty() || !arePlaced)
+                continue;
+            if (byPath.Contains(path))
+                throw ArgumentError("Two obstacle types of one garment share the template " + path);
+            byPath[path] = placements;
+        }
+    }
+}
+
+} // namespace
+
 LevelServiceImpl::LevelServiceImpl(std::shared_ptr<IPlayerDataService> playerDataService)
     : playerDataService(std::move(playerDataService)) {
-    GameController::Instance().OnGameStateChanged.Subscribe(this, &LevelServiceImpl::GameController_OnGameStateChanged);
+    GameStage::Instance().OnGameStateChanged.Subscribe(this, &LevelServiceImpl::GameController_OnGameStateChanged);
     LevelDef::OnNextWear().Subscribe(this, &LevelServiceImpl::LevelDef_OnNextWear);
 }
 
@@ -33,8 +69,8 @@ LevelDef& LevelServiceImpl::CreateAndLaunchLevel() {
 
     DataHub& data = DataHub::Instance();
     LevelDef::Builder builder;
-    data.WearData().Configure(builder);
-    data.ObstaclesData().Configure(builder);
+    AddWears(data.WearData().GetModule(ServicesHub::Instance().PlayerDataService().ModuleIndex()), builder);
+    AddObstacles(data.ObstaclesData(), builder);
     builder.level = playerDataService->ModuleIndex();
     builder.ironProgress = playerDataService->NextIronProgress();
     activeLevel = std::move(builder).Build();
@@ -56,7 +92,7 @@ void LevelServiceImpl::DisposeActiveLevel() {
     activeLevel.reset();
 }
 
-void LevelServiceImpl::GameController_OnGameStateChanged(GameController& controller) {
+void LevelServiceImpl::GameController_OnGameStateChanged(GameStage& controller) {
     if (controller.CurrentGameState() == GameStateType::WearPack && activeLevel) {
         TrackMatch(activeLevel->WearCount());
         levelDirector->StartWearPacking();

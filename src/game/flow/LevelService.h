@@ -1,23 +1,13 @@
 #pragma once
 
-#include "game/flow/LevelDef.h"
+#include "game/hub/ILevelService.h"
+#include "game/ironing/LevelDef.h"
 
 namespace brisklane::game {
 
-class GameController;
+class GameStage;
 class IPlayerDataService;
 class LevelDirector;
-
-class ILevelService {
-public:
-    virtual ~ILevelService() = default;
-
-    /// Null between levels.
-    [[nodiscard]] virtual LevelDef* ActiveLevel() const = 0;
-    /// Builds the level that the player is on, in place of any other, and brings in its first garment.
-    virtual LevelDef& CreateAndLaunchLevel() = 0;
-    virtual void DisposeActiveLevel() = 0;
-};
 
 /// Owns the active level, reports its course to analytics, and books a win.
 class LevelServiceImpl final : public ILevelService, public Trackable {
@@ -29,7 +19,7 @@ public:
     void DisposeActiveLevel() override;
 
 private:
-    void GameController_OnGameStateChanged(GameController& controller);
+    void GameController_OnGameStateChanged(GameStage& controller);
     void LevelDef_OnNextWear(const LevelDef& level);
     void BookWin();
     /// The win screen's first frame would decode them: its stage, the next iron's shape, and the rating popup that

@@ -1,16 +1,18 @@
 #include "game/flow/Wardrobe.h"
 
 #include "core/util/SceneExtensions.h"
+#include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
+#include "game/data/AudioKeys.h"
 #include "game/data/Paths.h"
-#include "game/flow/GameController.h"
-#include "game/flow/GameTouch.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/IScreenService.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
+#include "game/ironing/ClothAnimator.h"
 
 namespace brisklane::game {
 namespace {
@@ -20,25 +22,6 @@ constexpr float PackDuration = 0.4f;
 constexpr float StarsLinger = 0.1f;
 
 } // namespace
-
-void ClothAnimator::Describe(TypeBuilder<ClothAnimator>& type) {
-    type.Field("animator", &ClothAnimator::animator, Required());
-}
-
-void ClothAnimator::SwitchToNextState(int state, Action<> onFinish) {
-    currentState = state;
-    animator->SetInteger("animationState", state);
-    onFinishCallback = std::move(onFinish);
-}
-
-void ClothAnimator::OnAnimationEvent(std::string_view name) {
-    if (name == "Complete")
-        Complete();
-}
-
-int ClothAnimator::StepCount() const {
-    return animator->GetInteger("maxAnimationsCount");
-}
 
 void PackingCameraMover::Describe(TypeBuilder<PackingCameraMover>& type) {
     type.Field("movementTime", &PackingCameraMover::movementTime)
@@ -86,8 +69,8 @@ void Wardrobe::Reset() {
 }
 
 void Wardrobe::OnUpdate() {
-    if (GameTouch::WasPressed() && !isAnimationInProgress &&
-        GameController::Instance().CurrentGameState() == GameStateType::WearPack)
+    if (Input::ScenePointer().wasPressed && !isAnimationInProgress &&
+        GameStage::Instance().CurrentGameState() == GameStateType::WearPack)
         TryUpdateCurrentWearPackingState();
 }
 
@@ -155,7 +138,7 @@ void Wardrobe::OnWearPacked() {
 }
 
 void Wardrobe::TweenCamera() {
-    const auto win = [] { GameController::Instance().SetGameState(GameStateType::Win); };
+    const auto win = [] { GameStage::Instance().SetGameState(GameStateType::Win); };
     if (packingCameraMover)
         packingCameraMover->MoveCamera(win);
     else

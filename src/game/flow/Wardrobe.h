@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
 #include "engine/math/AnimationCurve.h"
 #include "game/ironing/WearDef.h"
 
@@ -9,25 +8,6 @@
 namespace brisklane::game {
 
 class Cloth;
-
-/// Plays a garment's folding, one step at a time. Each step's clip must end with the event "Complete".
-class ClothAnimator final : public Component, public IAnimationEventReceiver {
-public:
-    static void Describe(TypeBuilder<ClothAnimator>& type);
-
-    [[nodiscard]] bool IsLastState() const { return currentState == StepCount(); }
-    [[nodiscard]] bool CanSwitchToNextState() const { return currentState <= StepCount(); }
-    void SwitchToNextState(int state, Action<> onFinish);
-    void Complete() { std::exchange(onFinishCallback, {})(); }
-
-private:
-    void OnAnimationEvent(std::string_view name) override;
-    [[nodiscard]] int StepCount() const;
-
-    Handle<Animator> animator;
-    int currentState = 0;
-    Action<> onFinishCallback;
-};
 
 /// Takes the packing camera from the folding place to the wardrobe.
 class PackingCameraMover final : public Component {

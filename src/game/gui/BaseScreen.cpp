@@ -1,8 +1,8 @@
 #include "game/gui/BaseScreen.h"
 
 #include "engine/animation/Animator.h"
-#include "game/flow/ServicesHub.h"
-#include "game/ua/IUaService.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "game/gui/IScreenService.h"
+#include "game/hub/IScreenService.h"
 
 namespace brisklane::game {
 

@@ -13,15 +13,4 @@ void GameResultVfxController::OnGameStateChanged(GameStateType state) {
         ThrowConfetti(*confettiVfxRoot);
 }
 
-void ReplayController::Describe(TypeBuilder<ReplayController>& type) {
-    type.Field("particleSystems", &ReplayController::particleSystems);
-}
-
-void ReplayController::Replay() {
-    for (const Handle<ParticleSystem>& system : particleSystems) {
-        system->SetPlaybackTime(0);
-        system->Play();
-    }
-}
-
 } // namespace brisklane::game

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/GameStateListener.h"
+#include "game/hub/GameStateListener.h"
 
 namespace brisklane::game {
 
@@ -15,17 +14,6 @@ private:
     void OnGameStateChanged(GameStateType state) override;
 
     Handle<Transform> confettiVfxRoot;
-};
-
-class ReplayController final : public Component {
-public:
-    static void Describe(TypeBuilder<ReplayController>& type);
-
-    /// Plays each of its particle systems from the beginning.
-    void Replay();
-
-private:
-    std::vector<Handle<ParticleSystem>> particleSystems;
 };
 
 } // namespace brisklane::game

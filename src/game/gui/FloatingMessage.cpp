@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiTweens.h"
-#include "game/flow/GameController.h"
+#include "game/hub/GameStage.h"
 
 namespace brisklane::game {
 namespace {
@@ -45,7 +45,7 @@ void FloatingMessage::KeepWholeInSight() {
     const Transform* parent = transform.Parent();
     if (!parent)
         return;
-    const Transform& safeRoot = GameController::Instance().GuiSafeRoot();
+    const Transform& safeRoot = GameStage::Instance().GuiSafeRoot();
     const Rect safe = RectIn(*parent, safeRoot, LocalRectOf(safeRoot));
 
     // The label's half extents, turned as it is, and where it sits on the message.
@@ -79,7 +79,7 @@ FloatingMessage& FloatingMessageFactory::CreateMessage(std::string_view text, st
     message.SetText(text);
 
     Transform& transform = message.GetTransform();
-    transform.SetParent(&GameController::Instance().GuiRoot());
+    transform.SetParent(&GameStage::Instance().GuiRoot());
     transform.SetPosition(uiPosition);
     transform.SetLocalPosition({Vector2(transform.LocalPosition()), 0});
     transform.SetLocalScale(Vector3(1));
@@ -89,13 +89,13 @@ FloatingMessage& FloatingMessageFactory::CreateMessage(std::string_view text, st
 
 FloatingMessage& FloatingMessageFactory::CreateMessageAtWorldPosition(std::string_view text, std::string_view path,
                                                                       Vector3 startWorldPosition) {
-    const GameController& controller = GameController::Instance();
+    const GameStage& controller = GameStage::Instance();
     const Vector3 viewportPoint = controller.MainCamera().WorldToViewportPoint(startWorldPosition);
     return CreateMessage(text, path, controller.GuiCamera().ViewportToWorldPoint(viewportPoint));
 }
 
 FloatingMessage& FloatingMessageFactory::CreateMessageAtGuiCenter(std::string_view text, std::string_view path) {
-    return CreateMessage(text, path, GameController::Instance().GuiRoot().Position());
+    return CreateMessage(text, path, GameStage::Instance().GuiRoot().Position());
 }
 
 } // namespace brisklane::game

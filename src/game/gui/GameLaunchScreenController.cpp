@@ -1,20 +1,20 @@
 #include "game/gui/GameLaunchScreenController.h"
 
-#include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
-#include "game/ua/IUaService.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 
 void GameLaunchScreenController::Initialize() {
     eventTrigger->SetEnabled(true);
-    GameController::Instance().OnGameStateChanged.Subscribe(
-        this, &GameLaunchScreenController::GameController_OnGameStateChanged);
+    GameStage::Instance().OnGameStateChanged.Subscribe(this,
+                                                       &GameLaunchScreenController::GameController_OnGameStateChanged);
 }
 
 void GameLaunchScreenController::OnPointerDown() {
     if (!ServicesHub::Instance().UaService().IsUaPanelActive())
-        GameController::Instance().SetGameState(GameStateType::LaunchGame);
+        GameStage::Instance().SetGameState(GameStateType::LaunchGame);
 }
 
 void GameLaunchScreenController::OnCreate() {
@@ -23,7 +23,7 @@ void GameLaunchScreenController::OnCreate() {
     eventTrigger->PointerDown.Subscribe(this, [this](const PointerEvent&) { OnPointerDown(); });
 }
 
-void GameLaunchScreenController::GameController_OnGameStateChanged(GameController& controller) {
+void GameLaunchScreenController::GameController_OnGameStateChanged(GameStage& controller) {
     Owner().SetActive(controller.CurrentGameState() == GameStateType::Menu);
 }
 

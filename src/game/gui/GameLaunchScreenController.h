@@ -4,7 +4,7 @@
 
 namespace brisklane::game {
 
-class GameController;
+class GameStage;
 
 /// The area behind the menu in which a press starts the level. It needs an `EventTrigger` beside it.
 class GameLaunchScreenController final : public Component {
@@ -15,7 +15,7 @@ public:
 
 private:
     void OnCreate() override;
-    void GameController_OnGameStateChanged(GameController& controller);
+    void GameController_OnGameStateChanged(GameStage& controller);
 
     Handle<EventTrigger> eventTrigger;
 };

@@ -1,8 +1,9 @@
 #include "game/gui/GameScreen.h"
 
 #include "game/data/PlayerDataService.h"
-#include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ILevelService.h"
+#include "game/hub/ServicesHub.h"
+#include "game/ironing/LevelDef.h"
 
 namespace brisklane::game {
 

@@ -4,9 +4,10 @@
 #include "core/util/SceneExtensions.h"
 #include "engine/resources/Resources.h"
 #include "game/data/Paths.h"
-#include "game/flow/GameController.h"
-#include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/ILevelService.h"
+#include "game/hub/ServicesHub.h"
+#include "game/ironing/LevelDef.h"
 
 namespace brisklane::game {
 namespace {
@@ -38,7 +39,7 @@ void ShowResultInterstitial(Action<> then) {
 
 void ReturnToMenu() {
     ServicesHub::Instance().LevelService().DisposeActiveLevel();
-    GameController::Instance().SetGameState(GameStateType::Menu);
+    GameStage::Instance().SetGameState(GameStateType::Menu);
 }
 
 } // namespace brisklane::game

@@ -4,7 +4,6 @@
 #include "game/gui/FloatingMessage.h"
 #include "game/gui/GameLaunchScreenController.h"
 #include "game/gui/GameScreen.h"
-#include "game/gui/GuiFadeController.h"
 #include "game/gui/LoseResultScreen.h"
 #include "game/gui/MainMenuScreen.h"
 #include "game/gui/NoticePopups.h"
@@ -13,6 +12,7 @@
 #include "game/gui/SafeArea.h"
 #include "game/gui/SettingsPopupScreen.h"
 #include "game/gui/WinResultScreen.h"
+#include "game/hub/GuiFadeController.h"
 
 namespace brisklane::game {
 
@@ -22,7 +22,7 @@ void RegisterGuiTypes() {
     RegisterTypes<GameLaunchScreenController, GuiFadeController, RequestVideoShowController, GameResultVfxController>();
     RegisterTypes<WearIroningProgress, WearElementProgress, FloatingMessage, IronProgressReceive, IronPreviewRotate>();
     RegisterTypes<SettingButton, SwitchSettingButton, ButtonSound, ButtonScaleBehaviour, AdsButton, AnimationTrigger>();
-    RegisterTypes<SafeArea, CanvasHelper, ReplayController>();
+    RegisterTypes<SafeArea, CanvasHelper>();
 }
 
 } // namespace brisklane::game

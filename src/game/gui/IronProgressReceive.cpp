@@ -2,8 +2,8 @@
 
 #include "engine/scene/Time.h"
 #include "engine/ui/UiTweens.h"
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
+#include "game/data/AudioKeys.h"
 #include "game/data/DataHub.h"
 #include "game/data/IronsData.h"
 #include "game/gui/GuiSupport.h"

@@ -3,11 +3,11 @@
 #include "base/Text.h"
 #include "core/scheduling/Scheduler.h"
 #include "engine/scene/FrameLoop.h"
-#include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/FeedbackValidator.h"
 #include "game/gui/GuiSupport.h"
 #include "game/gui/IRateUsService.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/ServicesHub.h"
 #include "platform/bridge/QvApplicationStateRegister.h"
 
 namespace brisklane::game {
@@ -150,7 +150,7 @@ void RateUsFeedbackPopupScreen::RateButton_OnClick() {
     if (currentRateStars > CountRateStarsToFeedback)
         return RateApp();
     SetTrigger("UiPopupRateUsFeedbackSwitch");
-    core::Scheduler::Instance().CallMethodWithDelay(&GameController::Instance(), {inputField.Get(), &InputField::Focus},
+    core::Scheduler::Instance().CallMethodWithDelay(&GameStage::Instance(), {inputField.Get(), &InputField::Focus},
                                                     FocusDelay);
 }
 

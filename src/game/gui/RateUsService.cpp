@@ -5,7 +5,7 @@
 #include "game/data/PlayerDataService.h"
 #include "game/data/PrefsService.h"
 #include "game/data/RateUsData.h"
-#include "game/gui/IScreenService.h"
+#include "game/hub/IScreenService.h"
 
 namespace brisklane::game {
 

@@ -2,7 +2,7 @@
 
 #include "base/Global.h"
 #include "engine/input/Screen.h"
-#include "game/flow/GameController.h"
+#include "game/hub/GameStage.h"
 
 namespace brisklane::game {
 namespace {
@@ -39,14 +39,14 @@ bool StoreSafeAreaIfScreenChanged() {
     if (state.lastScreenOrientation == Screen::Orientation() && state.lastScreenSize == Screen::Size())
         return false;
     state = {};
-    GameController::Instance().SetNewSafeArea(Screen::SafeArea());
+    GameStage::Instance().SetNewSafeArea(Screen::SafeArea());
     return true;
 }
 
 } // namespace
 
 Rect SafeArea::GetSafeArea() {
-    return GameController::Instance().SafeArea();
+    return GameStage::Instance().SafeArea();
 }
 
 void SafeArea::ApplySafeArea(const Rect& area) {

@@ -1,8 +1,9 @@
 #include "game/gui/ScreenServiceImpl.h"
 
+#include "engine/resources/Resources.h"
 #include "game/data/Paths.h"
-#include "game/flow/GameController.h"
-#include "game/gui/GuiFadeController.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/GuiFadeController.h"
 
 namespace brisklane::game {
 namespace {
@@ -38,11 +39,11 @@ void ScreenServiceImpl::ClosePopup(GuiElementType guiElementType) {
 }
 
 void ScreenServiceImpl::ShowTransitionFade(float duration, Action<> onComplete) {
-    GameController::Instance().FadeController().FadeIn(duration, std::move(onComplete));
+    GameStage::Instance().FadeController().FadeIn(duration, std::move(onComplete));
 }
 
 void ScreenServiceImpl::HideTransitionFade(float duration, Action<> onComplete) {
-    GameController::Instance().FadeController().FadeOut(duration, std::move(onComplete));
+    GameStage::Instance().FadeController().FadeOut(duration, std::move(onComplete));
 }
 
 Transform* ScreenServiceImpl::GetGuiRoot(GuiElementType guiElementType) {
@@ -51,19 +52,22 @@ Transform* ScreenServiceImpl::GetGuiRoot(GuiElementType guiElementType) {
     case Menu:
     case GameOver:
     case WinResult:
-    case FoldThings: return &GameController::Instance().GuiRoot();
-    case Game: return &GameController::Instance().GuiSafeRoot();
+    case FoldThings: return &GameStage::Instance().GuiRoot();
+    case Game: return &GameStage::Instance().GuiSafeRoot();
     case SettingsPopup:
     case RateUsPopup:
     case DataDeletedPopup:
     case NoInternetPopup:
-    case Message: return &GameController::Instance().GuiPopupsRoot();
+    case Message: return &GameStage::Instance().GuiPopupsRoot();
     default: return nullptr;
     }
 }
 
 BaseScreen& ScreenServiceImpl::Open(GuiElementType guiElementType) {
-    BaseScreen& screen = Paths::Screens::InstantiateScreen(guiElementType, GetGuiRoot(guiElementType));
+    // A template without a `BaseScreen` raises an error before anything is made.
+    BaseScreen& screen = Instantiate(
+        Resources::RequireTemplate(Paths::Screens::GetScreenPath(guiElementType)).RequireComponent<BaseScreen>(),
+        GetGuiRoot(guiElementType));
     screen.Show(guiElementType);
     return screen;
 }

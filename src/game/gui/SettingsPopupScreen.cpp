@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "game/audio/SoundsService.h"
 #include "game/audio/VibrationService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 #include "platform/privacy/QvPrivacyManager.h"
 
 namespace brisklane::game {

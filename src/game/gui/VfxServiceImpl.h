@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gui/IVfxService.h"
+#include "game/hub/IVfxService.h"
 
 namespace brisklane::game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
+#include "game/data/AudioKeys.h"
 #include "game/data/DataHub.h"
 #include "game/data/ScalesData.h"
 

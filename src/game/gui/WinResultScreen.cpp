@@ -2,17 +2,18 @@
 
 #include "base/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
+#include "game/data/AudioKeys.h"
 #include "game/data/DataHub.h"
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
-#include "game/flow/GameController.h"
-#include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/GuiSupport.h"
 #include "game/gui/IRateUsService.h"
 #include "game/gui/RequestVideoShowController.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/ILevelService.h"
+#include "game/hub/ServicesHub.h"
+#include "game/ironing/LevelDef.h"
 #include "platform/analytics/CommonEvents.h"
 
 namespace brisklane::game {
@@ -26,6 +27,11 @@ constexpr char AdsDownloadVideo[] = "DOWNLOADING\nVIDEO";
 
 constexpr float NoThanksFadeSeconds = 0.15f;
 constexpr float TransitionSeconds = 0.35f;
+
+/// The game controller carries it.
+RequestVideoShowController& VideoRequests(const GameStage& stage) {
+    return stage.Owner().RequireComponent<RequestVideoShowController>();
+}
 
 IPlayerDataService& PlayerData() {
     return ServicesHub::Instance().PlayerDataService();
@@ -81,7 +87,7 @@ void WinResultScreen::OnEnable() {
     levelText->SetText(Format(CompleteLevelText, WonLevel().Level() + 1));
     platform::ReachabilityHandler::Instance().NetworkReachabilityStatusChanged().Subscribe(reachabilityHandler);
     SetButton(ButtonType::None);
-    if (!Approximately(GameController::Instance().SafeArea().y, 0)) {
+    if (!Approximately(GameStage::Instance().SafeArea().y, 0)) {
         UpdateLayout(GetTransform());
         buttonsRoot->SetPosition(safeButtonsRoot->Position());
     }
@@ -98,8 +104,8 @@ void WinResultScreen::OnDisable() {
     Tweens::Kill(*noThanksButtonCanvasGroup, true);
     if (IsBarFull())
         PlayerData().ClearIronProgress();
-    if (const GameController* controller = GameController::InstanceIfExist())
-        controller->RequestVideoShowController().CancelRequest();
+    if (const GameStage* controller = GameStage::InstanceIfExist())
+        VideoRequests(*controller).CancelRequest();
 }
 
 void WinResultScreen::CreateAndAnimateIronProgress() {
@@ -175,9 +181,9 @@ void WinResultScreen::RequestVideo(Button& button, AdsButton& face, const std::s
         UpdateOfferFaces();
         platform::CommonEvents::SendAdVideoReward(placement, EnumName(PlayerData().CurrentIronType()));
     };
-    GameController::Instance().RequestVideoShowController().ShowVideo(
-        {this, onResult}, placement, {this, [this] { nextButton->SetInteractable(false); }},
-        {this, [this] { nextButton->SetInteractable(true); }});
+    VideoRequests(GameStage::Instance())
+        .ShowVideo({this, onResult}, placement, {this, [this] { nextButton->SetInteractable(false); }},
+                   {this, [this] { nextButton->SetInteractable(true); }});
 }
 
 void WinResultScreen::RewardIron() {
@@ -222,7 +228,7 @@ void WinResultScreen::ButtonNext_OnClick() {
                                 }
                                 SetLaunchGameState();
                             }});
-    GameController::Instance().RequestVideoShowController().CancelRequest();
+    VideoRequests(GameStage::Instance()).CancelRequest();
 }
 
 void WinResultScreen::ButtonContinue_OnClick() {

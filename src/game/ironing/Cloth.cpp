@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
 #include "engine/tween/Tween.h"
-#include "game/flow/Wardrobe.h"
+#include "game/ironing/ClothAnimator.h"
 #include "game/obstacles/ObstacleItem.h"
 
 namespace brisklane::game {

@@ -1,14 +1,13 @@
 #include "game/ironing/IronRaiseMotion.h"
 
-#include "game/audio/AudioKeys.h"
+#include "engine/input/Input.h"
 #include "game/audio/Sound.h"
 #include "game/audio/SoundsService.h"
 #include "game/audio/VibrationService.h"
-#include "game/flow/GameTouch.h"
-#include "game/flow/LevelBootstrap.h"
-#include "game/flow/ServicesHub.h"
+#include "game/data/AudioKeys.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 #include "game/obstacles/InvulnerabilityIron.h"
-#include "game/ua/IUaService.h"
 
 namespace brisklane::game {
 namespace {
@@ -54,15 +53,16 @@ void IronRaiseMotion::OnCreate() {
 
 void IronRaiseMotion::OnUpdate() {
     using enum GameStateType;
-    const GameStateType state = GameController::Instance().CurrentGameState();
-    if (GameController::Instance().IsGamePaused() || state == Menu)
+    const GameStateType state = GameStage::Instance().CurrentGameState();
+    if (GameStage::Instance().IsGamePaused() || state == Menu)
         return;
     SetWasLastStateWearMovement(state == WearMoveOut);
     if (state == WearMoveOut || state == WearPack || state == Win || state == Lose)
         return;
-    if (GameTouch::WasPressed() && !IsUaPanelActive())
+    const Pointer pointer = Input::ScenePointer();
+    if (pointer.wasPressed && !IsUaPanelActive())
         PutIronDown();
-    if (GameTouch::WasReleased())
+    if (pointer.wasReleased)
         RaiseIron();
 }
 
@@ -82,8 +82,8 @@ void IronRaiseMotion::SetWasLastStateWearMovement(bool value) {
         return;
     if (value && !isRaised)
         MoveIronToDefaultPosition();
-    else if (!value && GameTouch::IsHeld() && !IsUaPanelActive() &&
-             IsInGameState(GameController::Instance().CurrentGameState()))
+    else if (!value && Input::ScenePointer().isHeld && !IsUaPanelActive() &&
+             IsInGameState(GameStage::Instance().CurrentGameState()))
         PutIronDown();
 }
 
@@ -108,7 +108,7 @@ void IronRaiseMotion::RaiseIron() {
 void IronRaiseMotion::MoveIronToDefaultPosition() {
     const float raiseDuration = GetMoveDuration();
     RaiseIron();
-    const Transform& rest = LevelBootstrap::Instance().IronIdleRoot();
+    const Transform& rest = *restRoot;
     moveTween.Insert(raiseDuration, Tweens::Move(GetTransform(), rest.Position(), GlideDuration))
         .Insert(raiseDuration, Tweens::Rotate(GetTransform(), rest.EulerAngles(), GlideDuration));
 }

@@ -2,7 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
-#include "game/flow/GameStateListener.h"
+#include "game/hub/GameStateListener.h"
 
 namespace brisklane::game {
 
@@ -31,8 +31,10 @@ public:
 
     void PutIronDown();
     void RaiseIron();
-    /// Raises the iron, and then glides it to its place of rest.
+    /// Raises the iron, and then glides it to its place of rest, which must be set.
     void MoveIronToDefaultPosition();
+    /// The scene sets it when it makes the iron.
+    void SetRestRoot(Transform& value) { restRoot = value; }
     /// How long the next raising or lowering takes: as long as the one that it interrupts has run.
     [[nodiscard]] float GetMoveDuration() const;
     void StopOnTableLoopSound(float stopVolumeDuration);
@@ -53,6 +55,7 @@ private:
     Handle<InvulnerabilityIron> invulnerabilityIron;
     Handle<IronSteamController> steamController;
 
+    Handle<Transform> restRoot;
     Handle<Sound> onTableSound;
     Sequence moveTween;
     bool isRaised = true;

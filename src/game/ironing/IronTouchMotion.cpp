@@ -6,13 +6,12 @@
 #include "game/audio/VibrationService.h"
 #include "game/data/IronsData.h"
 #include "game/data/PlayerDataService.h"
-#include "game/flow/GameController.h"
-#include "game/flow/GameTouch.h"
-#include "game/flow/LayerManager.h"
-#include "game/flow/LevelDirector.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/LayerManager.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/IroningCloth.h"
-#include "game/ua/IUaService.h"
+#include "game/obstacles/ObstacleItem.h"
 
 namespace brisklane::game {
 namespace {
@@ -26,7 +25,7 @@ bool AllowsMotion(GameStateType state) {
 }
 
 std::optional<Vector3> PointUnderFinger() {
-    const Ray ray = GameController::Instance().MainCamera().ScreenPointToRay(Input::PointerPosition());
+    const Ray ray = GameStage::Instance().MainCamera().ScreenPointToRay(Input::ScenePointer().position);
     const auto hit = Physics::Raycast(ray, Physics::Unlimited, LayerManager::Input());
     return hit ? std::optional(hit->point) : std::nullopt;
 }
@@ -56,24 +55,25 @@ void IronTouchMotion::Describe(TypeBuilder<IronTouchMotion>& type) {
 }
 
 void IronTouchMotion::OnCreate() {
-    durationShake = CurrentIronInfo().secondsInvulnerability;
+    durationShake = ServicesHub::Instance().PlayerDataService().CurrentIronInfo().secondsInvulnerability;
 }
 
 void IronTouchMotion::OnEnable() {
-    LevelDirector::OnContactIron().Subscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
+    IObstacleContactDelegate::OnContactIron().Subscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
 }
 
 void IronTouchMotion::OnDisable() {
-    LevelDirector::OnContactIron().Unsubscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
+    IObstacleContactDelegate::OnContactIron().Unsubscribe(this, &IronTouchMotion::LevelDirector_OnContactIron);
     // The iron is off during the packing, and so would miss the finger being lifted.
     lastFrameInput.reset();
 }
 
 void IronTouchMotion::OnUpdate() {
-    const GameController& controller = GameController::Instance();
-    if (Input::WasPointerReleased() && !controller.IsGamePaused())
+    const GameStage& controller = GameStage::Instance();
+    const Pointer pointer = Input::ScenePointer();
+    if (pointer.wasReleased && !controller.IsGamePaused())
         shakeTweener.Kill();
-    if (!GameTouch::IsHeld() || controller.IsGamePaused() || !AllowsMotion(controller.CurrentGameState())) {
+    if (!pointer.isHeld || controller.IsGamePaused() || !AllowsMotion(controller.CurrentGameState())) {
         // Wherever the finger goes meanwhile, the iron must not leap after it.
         lastFrameInput.reset();
         return;

@@ -2,11 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "game/flow/GameController.h"
-#include "game/flow/LayerManager.h"
-#include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/ILevelService.h"
+#include "game/hub/LayerManager.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
+#include "game/ironing/LevelDef.h"
 
 namespace brisklane::game {
 
@@ -47,11 +48,11 @@ void IroningCloth::OnCreate() {
 
 void IroningCloth::OnUpdate() {
     const LevelDef* level = ServicesHub::Instance().LevelService().ActiveLevel();
-    if (!level || !canIron || GameController::Instance().IsGamePaused())
+    if (!level || !canIron || GameStage::Instance().IsGamePaused())
         return;
 
     const Vector3 position = ironingRoot->Position();
-    const bool isStamping = Input::IsPointerHeld() && position != lastMousePosition;
+    const bool isStamping = Input::ScenePointer().isHeld && position != lastMousePosition;
     // Measured before this frame's stamp: the stamps of earlier frames are drawn by now, and reading one that is still
     // being drawn would wait for it.
     if (updateProgressDebt >= (isStamping ? RecheckingStepsCount : 1)) {

@@ -1,14 +1,13 @@
 #include "game/ironing/WearDef.h"
 
+#include "base/Global.h"
 #include "base/Text.h"
 #include "engine/math/Random.h"
 #include "game/audio/VibrationService.h"
 #include "game/data/DataHub.h"
 #include "game/data/Paths.h"
 #include "game/data/WearData.h"
-#include "game/flow/LevelBootstrap.h"
-#include "game/flow/ServicesHub.h"
-#include "game/gui/FloatingMessage.h"
+#include "game/hub/ServicesHub.h"
 #include "game/ironing/Cloth.h"
 #include "game/ironing/IroningProgressChecker.h"
 
@@ -18,12 +17,12 @@ namespace {
 constexpr std::array ProgressForMessage{0.2f, 0.4f, 0.6f, 0.8f};
 constexpr std::array WinTexts{"Awesome!", "Perfect!", "Neat!", "Well Done!", "Nice Work!"};
 
-void ShowAtIron(const std::string& text, std::string_view templatePath) {
-    FloatingMessageFactory::CreateMessageAtWorldPosition(text, templatePath,
-                                                         LevelBootstrap::Instance().Iron().GetTransform().Position());
-}
-
 } // namespace
+
+Event<const std::string&, std::string_view>& WearDef::OnMessage() {
+    struct Message : Event<const std::string&, std::string_view> {};
+    return Global<Message>();
+}
 
 WearDef::WearDef(game::WearType wearType, SceneObject& wearObject) : wearType(wearType), wearObject(wearObject) {
     Cloth& cloth = wearObject.RequireComponent<Cloth>();
@@ -47,11 +46,12 @@ void WearDef::UpdateProgress() {
     progress = measured;
 
     if (Approximately(progress, 1) && !std::exchange(wasResultMessageShown, true))
-        ShowAtIron(WinTexts[Random::Range(0, static_cast<int>(WinTexts.size()))], Paths::Gui::FloatingMessageAnnouncer);
+        OnMessage().Raise(WinTexts[Random::Range(0, static_cast<int>(WinTexts.size()))],
+                          Paths::Gui::FloatingMessageAnnouncer);
     if (nextProgressMessageIndex < ProgressForMessage.size() &&
         ProgressForMessage[nextProgressMessageIndex] <= progress)
-        ShowAtIron(Format("{0:0\\%}", ProgressForMessage[nextProgressMessageIndex++] * 100),
-                   Paths::Gui::FloatingMessagePercents);
+        OnMessage().Raise(Format("{0:0\\%}", ProgressForMessage[nextProgressMessageIndex++] * 100),
+                          Paths::Gui::FloatingMessagePercents);
 }
 
 void WearDef::Dispose() {

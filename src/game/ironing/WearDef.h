@@ -11,6 +11,9 @@ class WrinkleCounter;
 /// One garment of a level, and how much of it has been ironed.
 class WearDef final : public Trackable {
 public:
+    /// Raised with a text to float over the iron, and the path of the template that shows it.
+    static Event<const std::string&, std::string_view>& OnMessage();
+
     /// The object must carry a `Cloth` that has been created.
     WearDef(game::WearType wearType, SceneObject& wearObject);
     ~WearDef() override;
@@ -23,7 +26,7 @@ public:
     /// As of the last `UpdateProgress`.
     [[nodiscard]] const WrinkleCounter& Wrinkles() const;
 
-    /// Measures the mask, and rewards a rise with a buzz and the floating messages.
+    /// Measures the mask, and rewards a rise with a buzz and the messages.
     void UpdateProgress();
     void CompleteImmediately() { progress = 1; }
     /// Destroys the garment's object.

@@ -2,9 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
-#include "game/flow/LayerManager.h"
+#include "game/data/AudioKeys.h"
+#include "game/hub/LayerManager.h"
 
 namespace brisklane::game {
 namespace {

@@ -1,6 +1,13 @@
 #include "game/obstacles/ObstacleItem.h"
 
+#include "base/Global.h"
+
 namespace brisklane::game {
+
+Event<>& IObstacleContactDelegate::OnContactIron() {
+    struct ContactIron : Event<> {};
+    return Global<ContactIron>();
+}
 
 void DirtObstacleInfo::Describe(TypeBuilder<DirtObstacleInfo>& type) {
     type.Base<ObstacleInfo>()

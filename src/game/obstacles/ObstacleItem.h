@@ -8,8 +8,12 @@ namespace brisklane::game {
 
 class ObstacleItem;
 
+/// What an obstacle tells of its hits; the level's director implements it.
 class IObstacleContactDelegate {
 public:
+    /// Raised by the delegate for a hit that the iron survives.
+    static Event<>& OnContactIron();
+
     virtual void OnContact(ObstacleItem& sender) = 0;
 
 protected:

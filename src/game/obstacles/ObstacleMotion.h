@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/flow/GameStateListener.h"
+#include "game/hub/GameStateListener.h"
 
 namespace brisklane::game {
 

@@ -6,9 +6,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "game/data/Paths.h"
-#include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
-#include "game/ua/IUaService.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/IUaService.h"
+#include "game/hub/ServicesHub.h"
 
 namespace brisklane::game {
 
@@ -105,11 +105,12 @@ void UaTapPositionsPresenter::OnCreate() {
 }
 
 void UaTapPositionsPresenter::OnUpdate() {
+    // A recording shows every tap, those on the GUI too.
     if (!Input::IsPointerHeld()) {
         RemoveCross();
         return;
     }
-    const GameController& controller = GameController::Instance();
+    const GameStage& controller = GameStage::Instance();
     if (!activeCross)
         activeCross = Instantiate(*crossTemplate, &controller.GuiRoot());
     activeCross->GetTransform().SetPosition(controller.GuiCamera().ScreenToWorldPoint({Input::PointerPosition(), 0}));

@@ -2,9 +2,10 @@
 
 #include "game/data/PlayerDataService.h"
 #include "game/data/PrefsService.h"
-#include "game/flow/GameController.h"
-#include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/ILevelService.h"
+#include "game/hub/ServicesHub.h"
+#include "game/ironing/LevelDef.h"
 
 namespace brisklane::game {
 namespace {
@@ -69,7 +70,7 @@ void UaServiceImpl::RestartLevel() {
     if (!ActiveLevel())
         return;
     ServicesHub::Instance().LevelService().DisposeActiveLevel();
-    GameController::Instance().SetGameState(GameStateType::Menu);
+    GameStage::Instance().SetGameState(GameStateType::Menu);
 }
 
 void UaServiceImpl::FinishWear() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
-#include "game/ua/IUaService.h"
+#include "game/hub/IUaService.h"
 #include "game/ua/UaComponents.h"
 #include "uatools/devmenu/BaseDevContent.h"
 

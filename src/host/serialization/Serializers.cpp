@@ -1,5 +1,6 @@
 #include "host/serialization/Serializers.h"
 
+#include "engine/json/Bson.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/math/Math.h"
 #include "host/util/Base64.h"
@@ -80,21 +81,25 @@ ObjectRef JsonSerializerBase::FromDocument(const JsonValue& document, const Type
 }
 
 void BsonSerializer::Serialize(Stream& stream, const ObjectRef& value) const {
-    WriteAndDispose(stream, ToDocument(value).ToBson());
+    WriteAndDispose(stream, ToBytes(value));
 }
 
 ObjectRef BsonSerializer::Deserialize(Stream& stream, const Type& type) const {
     const std::string bytes = stream.ReadToEnd();
     stream.Dispose();
-    return FromDocument(JsonValue::FromBson(bytes), type);
+    return FromDocument(FromBson(bytes), type);
 }
 
 std::string BsonSerializer::Serialize(const ObjectRef& value) const {
-    return ToBase64(ToDocument(value).ToBson());
+    return ToBase64(ToBytes(value));
+}
+
+std::string BsonSerializer::ToBytes(const ObjectRef& value) const {
+    return ToBson(ToDocument(value), value ? &value.GetType() : nullptr);
 }
 
 ObjectRef BsonSerializer::Deserialize(std::string_view value, const Type& type) const {
-    return FromDocument(JsonValue::FromBson(FromBase64(std::string(value))), type);
+    return FromDocument(FromBson(FromBase64(std::string(value))), type);
 }
 
 void JsonTextSerializer::Serialize(Stream& stream, const ObjectRef& value) const {

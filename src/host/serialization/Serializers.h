@@ -60,7 +60,7 @@ private:
     JsonSerializerSettings serializerSettings;
 };
 
-/// One BSON document; as a text, its Base64.
+/// One BSON document; as a text, its Base64. Dates and 64-bit integers take the BSON kinds of their declared types.
 class BsonSerializer final : public JsonSerializerBase {
 public:
     using JsonSerializerBase::JsonSerializerBase;
@@ -69,6 +69,9 @@ public:
     ObjectRef Deserialize(Stream& stream, const Type& type) const override;
     std::string Serialize(const ObjectRef& value) const override;
     ObjectRef Deserialize(std::string_view value, const Type& type) const override;
+
+private:
+    [[nodiscard]] std::string ToBytes(const ObjectRef& value) const;
 };
 
 /// Compact JSON in UTF-8.

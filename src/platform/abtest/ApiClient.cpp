@@ -109,8 +109,14 @@ void ApiClient::MergeManifests(std::optional<AbTestManifest>& local, const Downl
 
 std::optional<AbTestManifestModel> ApiClient::ReadRemoteManifestCopy() {
     try {
-        if (const auto text = ReadFile(RemoteManifestPath()))
+        if (const auto text = ReadFile(RemoteManifestPath())) {
+            // The copy names each part, null for an absent one; a copy that does not was written by something else.
+            const JsonValue json = JsonValue::Parse(*text);
+            for (const char* part : {"config", "ab_test", "sampling"})
+                if (!json.Find(part))
+                    throw JsonError(fmt::format("It has no member \"{}\".", part));
             return AbTestManifestModel::Parse(*text);
+        }
         Log::Error("[ABTest] The copy of the manifest is not usable. It is missing.");
     } catch (const Error& error) {
         Log::Error(fmt::format("[ABTest] The copy of the manifest is not usable. {}", error.what()));

@@ -52,7 +52,7 @@ protected:
 
 private:
     void MergeManifests(std::optional<AbTestManifest>& local, const Download& download) const;
-    /// None, after a log line, when the copy is missing or damaged.
+    /// None, after a log line, when the copy is missing, damaged or not a manifest.
     [[nodiscard]] static std::optional<AbTestManifestModel> ReadRemoteManifestCopy();
     void SaveRemoteManifestCopy() const;
     void SendTestJoinedEvent(const AbTestManifest& manifest, bool successfullyDownloaded) const;

@@ -16,8 +16,9 @@ DownloadFileResponse ToOutcome(const HttpDownloadFileResponse& response) {
 } // namespace
 
 DownloadFileRequest::DownloadFileRequest(std::string url, std::filesystem::path path, std::optional<std::string> eTag,
-                                         CancellationToken cancellationToken)
+                                         CancellationToken cancellationToken, std::optional<size_t> maxBodyBytes)
     : url(std::move(url)), path(std::move(path)), eTag(std::move(eTag)), cancellationToken(cancellationToken),
+      maxBodyBytes(maxBodyBytes),
       registration(cancellationToken.Register([source = TaskCompletionSource(*this)] { source.TrySetCancelled(); })) {}
 
 void DownloadingQueue::Enqueue(std::shared_ptr<DownloadFileRequest> request) {
@@ -40,6 +41,7 @@ Task<> DownloadingQueue::ExecuteAsync(CancellationToken cancellationToken) {
             cancellationToken.ThrowIfCancellationRequested();
             const auto request = httpClient->DownloadFile(order->url, order->path);
             request->IfNonMatch(order->eTag);
+            request->SetMaxBodyBytes(order->maxBodyBytes);
             const auto response = co_await AddUniformRepeater(request)->SendAsync(cancellationToken);
             order->TrySetResult(ToOutcome(response));
         } catch (...) {

@@ -17,14 +17,15 @@ struct DownloadFileResponse {
 /// One order for a `DownloadingQueue`. Its token cancels its task at once, but does not stop its download.
 class DownloadFileRequest : public TaskCompletionSource<DownloadFileResponse> {
 public:
-    /// `eTag` is that of the copy that the caller already holds.
+    /// `eTag` is that of the copy that the caller already holds. A body longer than `maxBodyBytes` fails the order.
     DownloadFileRequest(std::string url, std::filesystem::path path, std::optional<std::string> eTag,
-                        CancellationToken cancellationToken = {});
+                        CancellationToken cancellationToken = {}, std::optional<size_t> maxBodyBytes = {});
 
     const std::string url;
     const std::filesystem::path path;
     const std::optional<std::string> eTag;
     const CancellationToken cancellationToken;
+    const std::optional<size_t> maxBodyBytes;
 
 private:
     CancellationRegistration registration;

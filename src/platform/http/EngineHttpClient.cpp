@@ -83,6 +83,7 @@ public:
     Task<HttpDownloadFileResponse> SendAsync(CancellationToken cancellationToken) override {
         WebRequestOptions options = Options(*this);
         options.outputPath = outputPath;
+        options.maxBodyBytes = MaxBodyBytes();
         return DownloadAsync(std::move(options), std::move(cancellationToken));
     }
 

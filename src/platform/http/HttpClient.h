@@ -99,6 +99,17 @@ class IHttpDownloadFileRequest : public IHttpRequest<HttpDownloadFileResponse> {
 public:
     using IHttpRequest::IHttpRequest;
     [[nodiscard]] virtual const std::filesystem::path& OutputPath() const = 0;
+
+    /// A longer body fails the send with `NetworkError` as soon as it is known to be longer. Without it, the engine's
+    /// bound for a file holds.
+    [[nodiscard]] std::optional<size_t> MaxBodyBytes() const { return maxBodyBytes; }
+    IHttpDownloadFileRequest& SetMaxBodyBytes(std::optional<size_t> bytes) {
+        maxBodyBytes = bytes;
+        return *this;
+    }
+
+private:
+    std::optional<size_t> maxBodyBytes;
 };
 
 /// Makes requests, on the main thread. A URL that starts with '/' is relative to the client's endpoint, and its

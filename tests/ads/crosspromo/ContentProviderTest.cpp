@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr double Day = 86'400;
+/// The wait after an address's first failure, in seconds.
+constexpr double FirstRetryPause = 0.5;
 
 /// The bytes of a tiny video of one grey; each shade is another file.
 std::string Video(int shade, const fs::path& folder) {
@@ -46,8 +48,9 @@ struct ContentProviderTest : tests::PhoneTest {
     }
     void Open(const fs::path& folder) { provider.emplace(folder, client); }
     void Open() { Open(root); }
-    Task<ContentFile> Request(const char* extension = "mp4") {
-        return provider->RequestFileAsync(server.Url() + "/film", extension, "Interstitial");
+    /// Each query is an address of its own, with a wait of its own after a failure.
+    Task<ContentFile> Request(const char* extension = "mp4", const std::string& query = "") {
+        return provider->RequestFileAsync(server.Url() + "/film" + query, extension, "Interstitial");
     }
     [[nodiscard]] size_t Downloads() const { return server.Requests("/film").size(); }
     [[nodiscard]] static size_t FilesIn(const fs::path& folder) {
@@ -105,6 +108,7 @@ TEST_F(ContentProviderTest, AKnownAddressCanBeDownloadedAfterItsFolderHasGone) {
     EXPECT_EQ(Await(Request()), nullptr);
     fs::remove_all(root);
     Serve(first);
+    Clock::Advance(FirstRetryPause);
     EXPECT_EQ(ReadFile(Await(Request())->Path()), first);
 }
 
@@ -154,16 +158,22 @@ TEST_F(ContentProviderTest, OnlyAPictureOrVideoThatDecodesAndFitsIsKept) {
     std::string padded = Jpeg();
     padded.resize(size_t{17} << 20);
     const std::string html = "<!DOCTYPE html><html><body>Sign in to the hotel's network</body></html>";
+    const std::string cutJpeg = Jpeg().substr(0, Jpeg().size() - 4);
     const std::pair<std::string, const char*> refused[] = {
         {"\x1f\x8b\x08\x01 random bytes \x93\x02", "mp4"}, {"", "mp4"},     {html, "mp4"},  {html, "jpg"},
-        {first.substr(0, first.size() / 2), "mp4"},        {Jpeg(), "mp4"}, {first, "jpg"}, {padded, "jpg"}};
+        {first.substr(0, first.size() / 2), "mp4"},        {Jpeg(), "mp4"}, {first, "jpg"}, {cutJpeg, "jpg"}};
     for (const auto& [body, extension] : refused) {
         Serve(body);
-        EXPECT_EQ(Await(Request(extension)), nullptr) << extension << " of " << body.size() << " bytes";
+        const std::string query = fmt::format("?{}", Downloads());
+        EXPECT_EQ(Await(Request(extension, query)), nullptr) << extension << " of " << body.size() << " bytes";
         EXPECT_EQ(FilesIn(root / "data") + FilesIn(root / "temp"), 0u) << extension << " of " << body.size();
     }
+    // Too long a body fails its download before it is all there.
+    Serve(padded);
+    EXPECT_THROW(Await(Request("jpg", "?padded")), IoError);
+    EXPECT_EQ(FilesIn(root / "data") + FilesIn(root / "temp"), 0u);
     server.Script("/film", {.status = 500, .body = Jpeg()});
-    EXPECT_EQ(Await(Request("jpg")), nullptr);
+    EXPECT_EQ(Await(Request("jpg", "?500")), nullptr);
 
     Serve(Jpeg());
     const ContentFile picture = Await(Request("jpg"));
@@ -173,6 +183,40 @@ TEST_F(ContentProviderTest, OnlyAPictureOrVideoThatDecodesAndFitsIsKept) {
     Serve(html);
     EXPECT_EQ(Await(Request("jpg")), picture);
     EXPECT_EQ(ReadFile(picture->Path()), Jpeg());
+}
+
+TEST_F(ContentProviderTest, AFailingAddressIsAskedForLessAndLessOftenUntilItServesAgain) {
+    const tools::ServedReply failures[] = {{.status = 503}, {.body = "<html>"}, {.body = "half", .isCutShort = true}};
+    for (size_t kind = 0; kind < std::size(failures); ++kind) {
+        SCOPED_TRACE(kind);
+        server.Script("/film", failures[kind]);
+        const std::string query = fmt::format("?{}", kind);
+        const auto asks = [&](double wait) {
+            Clock::Advance(wait);
+            const size_t before = Downloads();
+            try {
+                static_cast<void>(Await(Request("mp4", query)));
+            } catch (const IoError&) {
+            }
+            return Downloads() > before;
+        };
+        // Each address has waits of its own, here short of 0.5, 1.5 and 4.5 s and then past them.
+        std::vector<bool> asked;
+        for (const double wait : {0.0, 0.0, 0.3, 0.4, 1.2, 0.5, 4.2, 0.5})
+            asked.push_back(asks(wait));
+        EXPECT_THAT(asked, testing::ElementsAre(true, false, false, true, false, true, false, true));
+
+        // A success ends the series, and a failure of a held file's revalidation keeps the file.
+        Serve(first);
+        EXPECT_TRUE(asks(13.6));
+        const ContentFile held = Await(Request("mp4", query));
+        ASSERT_NE(held, nullptr);
+        server.Script("/film", failures[kind]);
+        EXPECT_TRUE(asks(3 * Day));
+        EXPECT_FALSE(asks(0.3));
+        EXPECT_TRUE(asks(0.4));
+        EXPECT_EQ(Await(Request("mp4", query)), held);
+    }
 }
 
 TEST_F(ContentProviderTest, ACachedFileThatNoLongerDecodesIsFetchedWhole) {
@@ -219,6 +263,19 @@ TEST_F(ContentProviderTest, AMovedCacheKeepsItsFilesAndStillReadsWholePaths) {
     fs::rename(root, moved);
     Open(moved);
     EXPECT_EQ(FilesIn(moved / "data"), 0u);
+}
+
+TEST_F(ContentProviderTest, ACacheGivenByARelativePathIsReusedAtTheNextStart) {
+    Open(fs::relative(root));
+    const ContentFile file = Await(Request());
+    EXPECT_TRUE(file->Path().is_absolute());
+    EXPECT_TRUE(fs::equivalent(file->Path().parent_path(), root / "data/Interstitial/mp4"));
+    for (int start = 0; start < 2; ++start) {
+        Open(fs::relative(root));
+        EXPECT_EQ(Await(Request())->Path(), file->Path());
+    }
+    EXPECT_EQ(Downloads(), 1u);
+    EXPECT_EQ(FilesIn(root / "data"), 1u);
 }
 
 } // namespace

@@ -252,6 +252,9 @@ TEST_F(CrossPromoServiceTest, UndecodableMediaAreNeverOfferedNorKept) {
     EXPECT_FALSE(module.IsInterstitialAvailable());
     EXPECT_GE(server.Requests(VideoPath).size(), 3u);
     EXPECT_THAT(CachedVideos(), testing::IsEmpty());
+    // Left alone longer after each failure: five asks in the first minute, where one every two seconds would be 30.
+    StepSeconds(52);
+    EXPECT_LE(server.Requests(VideoPath).size(), 6u);
 
     // A broken end card leaves the promotion without one.
     server.ClearScripts();

@@ -63,6 +63,18 @@ TEST(Json, ReadsLenientlyAndGivesNothingForMalformedText) {
     EXPECT_EQ(Json::Deserialize<std::string>(R"("\ud83d\ude00")"), "😀");
 }
 
+TEST(Json, ATextThatIsNotUtf8IsWrittenWithAReplacementForEachDamagedPart) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"\xC0\xAF", R"("\ufffd\ufffd")"},
+        {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},
+        {"\xF4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
+        {"a\xE2\x82", R"("a\ufffd")"},
+        {"\xF0\x9F\x98\x80", R"("\ud83d\ude00")"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Json::Serialize(text), expected) << testing::PrintToString(text);
+}
+
 TEST(Json, UntypedNumbersTakeTheNarrowestTypeThatHoldsThem) {
     const std::pair<const char*, JsonAny> cases[] = {
         {"-5", {-5}},      {"2.5", {2.5f}},    {"5000000000", {std::int64_t{5'000'000'000}}},

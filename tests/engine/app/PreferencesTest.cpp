@@ -64,15 +64,21 @@ TEST_F(PreferencesTest, SavesByItselfAndTriesAgainAfterAFailure) {
     EXPECT_EQ(Store().GetInt("level"), 3);
 }
 
-TEST_F(PreferencesTest, AValueThatItsReaderCannotTakeIsLoggedAndReadFromTheBackup) {
+TEST_F(PreferencesTest, AValueThatItsReaderCannotTakeOrThatTheFileLacksIsLoggedAndReadFromTheBackup) {
     const auto backup = DataFolder() / "preferences.json.bak";
     const auto storedLevel = [&](const std::filesystem::path& copy) {
         return JsonValue::Parse(ReadFile(copy).value()).Get("level");
     };
-    for (const char* damage : {"\"5\"", "\"x\"", "null", "3.5", "{}", "[5]", "true", "9223372036854775807", "-1"}) {
-        SCOPED_TRACE(damage);
+    std::vector<std::string> files;
+    for (const char* damage : {"\"5\"", "\"x\"", "null", "3.5", "{}", "[5]", "true", "9223372036854775807", "-1"})
+        files.push_back(fmt::format(R"({{"level": {}, "name": 7, "progress": 1e39, "other": 1}})", damage));
+    // Files that parse but have lost keys: emptied, foreign, or a key short.
+    for (const char* lacking : {"{}", R"({"unexpected": {"nested": [true]}})", R"({"progress": null, "other": 1})"})
+        files.emplace_back(lacking);
+    for (const std::string& damaged : files) {
+        SCOPED_TRACE(damaged);
         StopRuntime();
-        ReplaceFile(file, fmt::format(R"({{"level": {}, "name": 7, "progress": 1e39, "other": 1}})", damage));
+        ReplaceFile(file, damaged);
         ReplaceFile(backup, R"({"level": 5, "name": "утюг", "progress": 0.5, "other": 1})");
         log.Clear();
         StartRuntime();
@@ -80,6 +86,7 @@ TEST_F(PreferencesTest, AValueThatItsReaderCannotTakeIsLoggedAndReadFromTheBacku
         Store().Save();
         EXPECT_EQ(storedLevel(backup), 5) << "A save before the level is read keeps the good copy.";
 
+        EXPECT_TRUE(Store().HasKey("name"));
         EXPECT_EQ(Store().GetInt("level", 0, 0), 5);
         EXPECT_EQ(Store().GetInt("level", 0, 0), 5);
         EXPECT_EQ(Store().GetString("name"), "утюг");
@@ -90,13 +97,56 @@ TEST_F(PreferencesTest, AValueThatItsReaderCannotTakeIsLoggedAndReadFromTheBacku
         EXPECT_EQ(storedLevel(file), 5);
     }
 
-    StopRuntime();
-    ReplaceFile(file, R"({"level": "x"})");
-    ReplaceFile(backup, R"({"level": null})");
-    log.Clear();
-    StartRuntime();
-    EXPECT_EQ(Store().GetInt("level", -1), -1);
-    EXPECT_EQ(log.Count("\"level\" is not an integer from -2147483648 to 2147483647; reading it as unset"), 1);
+    // The file, the backup, the level read, and the warning, if any.
+    for (const auto& [own, copy, level, warning] :
+         {std::tuple{R"({"level": "x"})", R"({"level": null})", -1,
+                     "\"level\" is not an integer from -2147483648 to 2147483647; reading it as unset"},
+          {"{}", R"({"level": "x"})", -1, "\"level\" is missing; reading it as unset"},
+          {nullptr, R"({"level": 4})", 4, "\"level\" is missing; using the value in"},
+          {R"({"level": 3})", "{}", 3, ""},
+          {"{}", "{}", -1, ""}}) {
+        SCOPED_TRACE(fmt::format("{} beside {}", own ? own : "no file", copy));
+        StopRuntime();
+        if (own)
+            ReplaceFile(file, own);
+        else
+            std::filesystem::remove(file);
+        ReplaceFile(backup, copy);
+        log.Clear();
+        StartRuntime();
+        EXPECT_EQ(Store().GetInt("level", -1), level);
+        EXPECT_EQ(Store().GetInt("level", -1), level);
+        if (*warning)
+            EXPECT_EQ(log.Count(warning), 1);
+        else
+            EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+    }
+}
+
+TEST_F(PreferencesTest, ADeletedKeyStaysDeletedThoughTheBackupHeldIt) {
+    const auto backup = DataFolder() / "preferences.json.bak";
+    for (const bool isAll : {false, true}) {
+        SCOPED_TRACE(isAll ? "all" : "one");
+        StopRuntime();
+        ReplaceFile(file, R"({"kept": 1})");
+        ReplaceFile(backup, R"({"level": 5, "name": "утюг", "kept": 1})");
+        StartRuntime();
+        ASSERT_TRUE(Store().HasKey("level"));
+        if (isAll) {
+            Store().DeleteAll();
+            Store().SetInt("kept", 1);
+        } else {
+            Store().DeleteKey("level");
+            Store().DeleteKey("name");
+        }
+        ASSERT_TRUE(Store().Save());
+        Restart();
+        EXPECT_FALSE(Store().HasKey("level"));
+        EXPECT_EQ(Store().GetInt("level", -1), -1);
+        EXPECT_EQ(Store().GetString("name"), "");
+        EXPECT_EQ(Store().GetInt("kept"), 1);
+        EXPECT_FALSE(JsonValue::Parse(ReadFile(backup).value()).Find("level"));
+    }
 }
 
 TEST_F(PreferencesTest, AFileOverTheBoundIsDamagedAndAStateOverItIsNotSaved) {
@@ -150,6 +200,46 @@ TEST_F(PreferencesTest, AProcessKilledWhileSavingLeavesACompleteState) {
         EXPECT_EQ(Store().GetString("padding").size(), 100'000u);
     }
     EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, AProcessKilledWhileSavingADeletionKeepsEitherStateWhole) {
+    constexpr std::size_t Padding = 100'000;
+    for (int round = 0; round < 10; ++round) {
+        StopRuntime();
+        const pid_t child = fork();
+        if (child == 0) {
+            StartRuntime();
+            Store().SetString("padding", std::string(Padding, 'p'));
+            // Odd steps store the key with their number, even steps delete it. The saving thread may write a state
+            // between the two changes of a step, with the key a step ahead; a key behind the step has come back.
+            for (int step = 1;; ++step) {
+                if (step % 2 == 1)
+                    Store().SetString("deleted", std::to_string(step) + ":" + std::string(Padding, 'd'));
+                else
+                    Store().DeleteKey("deleted");
+                Store().SetInt("step", step);
+                Store().Save();
+            }
+        }
+        // The kill comes as soon as the file shrinks to a deletion, most often while the backup is being written. The
+        // size is watched, being far quicker to read than the text.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        int deletions = 0;
+        for (bool isLarge = false; deletions <= round % 2 && std::chrono::steady_clock::now() < limit;) {
+            std::error_code missing;
+            const bool isLargeNow = file_size(file, missing) > Padding * 3 / 2 && !missing;
+            deletions += isLarge && !isLargeNow;
+            isLarge = isLargeNow;
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        StartRuntime();
+        ASSERT_GT(deletions, round % 2) << "The child saved no deletion.";
+        const int step = Store().GetInt("step");
+        if (Store().HasKey("deleted")) {
+            EXPECT_GE(std::stoi(Store().GetString("deleted")), step) << "A key deleted at a later step is back.";
+        }
+    }
 }
 
 TEST_F(PreferencesTest, APauseSavesAtOnceAndASignalEndsTheRunInOrder) {

@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 constexpr std::chrono::milliseconds SlowAnswerDelay = 3s;
 /// How late a request may end, generous for a loaded machine and the sanitizers.
 constexpr std::chrono::milliseconds LateMargin = 5s;
+/// Above the default bounds of a body, both in memory and in a file.
+constexpr size_t DeclaredLength = size_t{1} << 30;
 
 class WebRequestTest : public testing::Test {
 protected:
@@ -35,6 +37,24 @@ protected:
             response.set_content_provider(100, "a/b", [](size_t offset, size_t, httplib::DataSink& sink) {
                 return offset == 0 && sink.write("01234", 5);
             });
+        });
+        server.Get("/endless", [this](const Request&, Response& response) {
+            response.set_chunked_content_provider("a/b", [this](size_t, httplib::DataSink& sink) {
+                const std::string piece(64 << 10, 'x');
+                while (sink.write(piece.data(), piece.size()))
+                    sent += piece.size();
+                return false;
+            });
+        });
+        server.Get("/declared", [this](const Request&, Response& response) {
+            response.set_content_provider(DeclaredLength, "a/b", [this](size_t, size_t, httplib::DataSink&) {
+                ended.wait();
+                return false;
+            });
+        });
+        server.Get("/moved-long", [](const Request&, Response& response) {
+            response.set_redirect("/data");
+            response.set_content(std::string(100, 'x'), "a/b");
         });
         server.Get("/slow", [](const Request&, Response& response) {
             std::this_thread::sleep_for(SlowAnswerDelay);
@@ -69,6 +89,8 @@ protected:
 
     const std::filesystem::path file = fmt::format("{}brisklane-net-{}/body", testing::TempDir(), getpid());
     std::atomic_flag silentCalled;
+    /// By the endless answer, into its socket.
+    std::atomic<size_t> sent = 0;
     std::latch ended{1};
     httplib::Server server;
     std::string base;
@@ -160,6 +182,36 @@ TEST_F(WebRequestTest, ASlowRequestEndsOnlyAtTheLimitThatItsCallerGives) {
         EXPECT_EQ(response.IsNetworkError(), !cases[i].isAnswered) << response.error;
         EXPECT_EQ(response.body, cases[i].isAnswered ? "late" : "");
     }
+}
+
+// On the real clock: an answer that is never done sending and one that declares too long a body and then stays silent.
+TEST_F(WebRequestTest, ABodyOverItsBoundEndsTheRequestAtOnce) {
+    constexpr size_t Bound = size_t{16} << 20;
+    constexpr size_t SocketBuffers = size_t{16} << 20;
+    struct Case {
+        const char* path;
+        bool toFile;
+        std::optional<size_t> bound;
+    };
+    const Case cases[] = {{"/endless", false, Bound},
+                          {"/endless", true, Bound},
+                          {"/declared", false, Bound},
+                          {"/declared", true, std::nullopt},
+                          {"/declared", false, std::nullopt}};
+    for (const auto& [path, toFile, bound] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", path, toFile, bound.value_or(0)));
+        sent = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const auto response =
+            Fetch({.url = base + path, .outputPath = toFile ? file : std::filesystem::path(), .maxBodyBytes = bound});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, LateMargin);
+        EXPECT_EQ(response.error, "The response's body is too long");
+        // What the two sockets may hold when the request ends.
+        EXPECT_LE(sent, Bound + SocketBuffers);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    // A redirect's own length is not that of the body that it leads to.
+    EXPECT_EQ(Fetch({.url = base + "/moved-long", .maxBodyBytes = 10}).body, "0123456789");
 }
 
 TEST_F(WebRequestTest, AbortAndResetEndAWaitingRequest) {

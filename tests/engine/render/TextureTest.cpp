@@ -206,6 +206,18 @@ TEST_F(TextureTest, UndecodablePicturesAreNamed) {
     }
 }
 
+TEST(PictureTest, OnlyAPictureThatDecodesWholeIsRead) {
+    const std::string png = RedBelowBlue(64).EncodePng();
+    const std::string jpeg = RedBelowBlue(64).EncodeJpeg(90);
+    // What follows a picture's end is not read.
+    for (const std::string& whole : {png, png + "more", jpeg, jpeg + "more"})
+        EXPECT_EQ(Picture::Decode(whole).texels.size(), 64u * 64u);
+    // Cut off before its last rows, or only before its end marker.
+    for (const std::string& cut :
+         {png.substr(0, png.size() - 12), jpeg.substr(0, jpeg.size() / 2), jpeg.substr(0, jpeg.size() - 2)})
+        EXPECT_THROW(static_cast<void>(Picture::Decode(cut)), FormatError) << cut.size() << " bytes";
+}
+
 TEST_F(TextureTest, FaultyShaderFilesAreNamedWithTheirLine) {
     for (const std::string line :
          {"#pragma blend Softly", "#pragma glow On", "#include \"Nowhere.glsl\"", "#include \"Bad.shader\"",

@@ -6,6 +6,8 @@
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/CanvasFixture.h"
 
+#include <fmt/format.h>
+
 namespace brisklane::tests {
 namespace {
 
@@ -97,6 +99,71 @@ TEST_F(ControlsTest, AButtonMayDestroyItsCanvasAndItsNeighboursStillHearTheClick
     EXPECT_TRUE(isHeard);
     EXPECT_THAT(Canvas::BackToFront(), IsEmpty());
     EXPECT_EQ(EventSystem::Current(), nullptr);
+}
+
+TEST_F(ControlsTest, OnlyAPressThatAHandlerTakesIsHiddenFromTheScene) {
+    Show(R"({"name": "Ok", "template": "Ui/Button", "components": [{"type": "RectTransform", "position": [0, 300]}]},
+            {"name": "Picture", "components": [{"type": "RectTransform", "position": [0, 180], "size": [200, 80]}, {"type": "Image"}]},
+            {"name": "Tip", "template": "Ui/Label", "components": [
+              {"type": "RectTransform", "position": [0, 60], "size": [200, 80]}, {"type": "Text", "text": "Tip", "raycastTarget": true}]},
+            {"name": "View", "template": "Ui/ScrollView", "components": [
+              {"type": "RectTransform", "anchors": "Center", "position": [0, -60], "size": [200, 80]}],
+             "children": [{"name": "Content"}]},
+            {"name": "Blocker", "components": [
+              {"type": "RectTransform", "position": [0, -180], "size": [200, 80]}, {"type": "HitArea"}, {"type": "EventTrigger"}]},
+            {"name": "Vanishing", "components": [
+              {"type": "RectTransform", "position": [0, -300], "size": [200, 80]}, {"type": "HitArea"}, {"type": "EventTrigger"}]})");
+    SceneObject& vanishing = Find("Vanishing");
+    vanishing.RequireComponent<EventTrigger>().PointerDown.Subscribe(
+        [&](const PointerEvent&) { vanishing.SetActive(false); });
+
+    const std::pair<const char*, bool> cases[] = {{"Ok", true},   {"Picture", false}, {"Tip", false},
+                                                  {"View", true}, {"Blocker", true},  {"Vanishing", false},
+                                                  {"", false}};
+    for (const auto& [name, isTaken] : cases) {
+        vanishing.SetActive(true);
+        const Vector2 point = *name ? PointIn(Find(name)) : Vector2(20, 20);
+        Input::InjectPointerDown(point);
+        Step();
+        const Pointer pressed = Input::ScenePointer();
+        EXPECT_EQ(pressed.wasPressed, !isTaken) << name;
+        EXPECT_EQ(pressed.isHeld, !isTaken) << name;
+        Input::InjectPointerUp(point);
+        Step();
+        EXPECT_EQ(Input::ScenePointer().wasReleased, !isTaken) << name;
+    }
+}
+
+TEST_F(ControlsTest, ATouchStaysWithWhereItBeganUntilItsRelease) {
+    auto& button = ShowControl<Button>();
+    int clicks = 0;
+    button.OnClick.Subscribe([&] { ++clicks; });
+    const auto watch = [&] {
+        const Pointer pointer = Input::ScenePointer();
+        return fmt::format("{}{}{}", pointer.wasPressed ? "pressed " : "", pointer.isHeld ? "held " : "",
+                           pointer.wasReleased ? "released " : "");
+    };
+    const Vector2 onButton = PointIn(button.Owner()), offButton(20, 20);
+
+    for (const auto& [from, to] : {std::pair(onButton, offButton), std::pair(offButton, onButton)}) {
+        std::vector<std::string> seen;
+        Input::InjectPointerDown(from);
+        Step();
+        seen.push_back(watch());
+        for (int move = 1; move <= 3; ++move) {
+            Input::InjectPointerMove(Lerp(from, to, static_cast<float>(move) / 3));
+            Step();
+            seen.push_back(watch());
+        }
+        Input::InjectPointerUp(to);
+        Step();
+        seen.push_back(watch());
+        if (from == onButton)
+            EXPECT_THAT(seen, testing::Each(""));
+        else
+            EXPECT_THAT(seen, ElementsAre("pressed held ", "held ", "held ", "held ", "released "));
+    }
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {

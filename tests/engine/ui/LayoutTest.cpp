@@ -96,6 +96,17 @@ TEST_F(LayoutTest, LinesBreakAtFeedsThenSpacesThenAnywhere) {
     }
 }
 
+TEST_F(LayoutTest, ALongFormShowsAReplacementForEachOfItsBytesRatherThanTheCharacterItHides) {
+    const auto font = Font::Default();
+    TextLayout layout;
+    layout.Build(*font, "a\xC0\xAF", 100);
+    std::vector<const Glyph*> glyphs;
+    for (const auto& character : layout.CharactersOf(layout.Lines()[0]))
+        glyphs.push_back(character.glyph);
+    const Glyph* replacement = &font->GetGlyph(U'\uFFFD');
+    EXPECT_EQ(glyphs, (std::vector{&font->GetGlyph('a'), replacement, replacement}));
+}
+
 TEST_F(LayoutTest, ABrokenFontIsAnErrorThatNamesIt) {
     WriteContent("Fonts/Broken.ttf", "no font");
     EXPECT_THAT([] { static_cast<void>(Resources::Load<Font>("Fonts/Broken")); },

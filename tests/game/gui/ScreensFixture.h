@@ -4,8 +4,8 @@
 #include "engine/render/Display.h"
 #include "game/data/PlayerDataService.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ServicesHub.h"
 #include "game/gui/BaseScreen.h"
+#include "game/hub/ServicesHub.h"
 #include "tests/platform/support/PhoneTest.h"
 #include "tests/support/UiTest.h"
 

@@ -10,6 +10,7 @@
 #include "game/flow/GameTypes.h"
 #include "game/flow/Wardrobe.h"
 #include "game/ironing/Cloth.h"
+#include "game/ironing/ClothAnimator.h"
 #include "game/ironing/StampTexture.h"
 #include "tests/support/display/DisplayTest.h"
 
@@ -63,8 +64,8 @@ int Brightness(Texel texel) {
     return texel.r + texel.g + texel.b;
 }
 
-/// Calls `visit(corners, shares)` for each triangle of the first part of a mesh that holds `point` where `place` puts
-/// its vertices, with the point's share of each corner.
+/// Calls `visit(corners, shares)` for each triangle of the first part of a mesh that holds `point` where `place`
+/// puts its vertices, with the point's share of each corner.
 template <class Place, class Visit>
 void ForEachTriangleAround(const MeshData& mesh, Vector2 point, Place place, Visit visit) {
     const auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
@@ -341,7 +342,8 @@ TEST_F(GarmentsTest, AFlapTurnedOverShowsTheBackOfItsClothAndNoneOfTheFrontsDeta
         Mesh stack;
         renderer.BakeMesh(stack);
 
-        // The mean colour of the pixels around a point of the drawing, which must lie on the top layer of the stack.
+        // The mean colour of the pixels around a point of the drawing, which must lie on the top layer of the
+        // stack.
         const auto colorAt = [&](Vector2 drawn) {
             const Vector3 place = PlaceOf(stack.Data(), drawn);
             const std::vector<float> layers = LayersAt(stack.Data(), {place.x, place.z});

@@ -9,6 +9,7 @@
 #include "host/storage/StorageServicePlugin.h"
 #include "tests/support/BsonBytes.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TimeZone.h"
 
 namespace brisklane::tests {
 namespace {
@@ -53,6 +54,20 @@ struct Progress : DataModel {
             .Field("stars", &Progress::stars)
             .Field("lastWin", &Progress::lastWin)
             .Field("coins", &Progress::coins);
+    }
+};
+
+struct Tuning : DataModel {
+    float speed = 2;
+    double scale = 1;
+    std::vector<float> steps;
+    int count = 3;
+
+    static void Describe(TypeBuilder<Tuning>& type) {
+        type.Field("speed", &Tuning::speed)
+            .Field("scale", &Tuning::scale)
+            .Field("steps", &Tuning::steps)
+            .Field("count", &Tuning::count);
     }
 };
 
@@ -227,6 +242,41 @@ TEST_F(StorageTest, BsonHoldsDatesAndWideIntegersInTheirOwnKindsAndOldFilesStill
     }
 }
 
+TEST_F(StorageTest, AFileKeepsADatesInstantInEveryZone) {
+    using enum DateTimeKind;
+    const std::int64_t epoch = DateTime::UnixEpoch().Ticks();
+    const DateTime lastMillisecond(DateTime::MaxTicks - 9'999, Utc);
+    const std::pair<const char*, DateTime> cases[] = {
+        // 01:30 in New York, before and after the clock goes back.
+        {zones::NewYork, DateTime::FromCivil(2023, 11, 5, 5, 30, 0, Utc)},
+        {zones::NewYork, DateTime::FromCivil(2023, 11, 5, 6, 30, 0, Utc)},
+        {zones::Berlin, DateTime::FromCivil(2023, 10, 29, 0, 30, 0, Utc)},
+        {zones::Berlin, DateTime::FromCivil(2023, 10, 29, 1, 30, 0, Utc)},
+        {zones::NewYork, DateTime(0, Utc)},
+        {zones::Kiritimati, DateTime(0, Utc)},
+        {zones::Kiritimati, lastMillisecond},
+        {zones::Tokyo, lastMillisecond},
+    };
+    for (const auto& [zone, date] : cases) {
+        const ScopedTimeZone scope(zone);
+        const std::string label = date.ToString() + " in " + zone;
+        const std::string element = BsonElement(9, "lastWin", Int64((date.Ticks() - epoch) / 10'000));
+        const auto source = FileSource<Progress>(Disabled);
+        source->Load();
+        source->Model()->lastWin = date;
+        ASSERT_TRUE(source->Save()) << label;
+        const std::string written = *ReadFile(file);
+        EXPECT_THAT(written, HasSubstr(element)) << label;
+
+        // Read and written again, as every later run does.
+        const auto again = FileSource<Progress>(Disabled);
+        again->Load();
+        EXPECT_EQ(again->Model()->lastWin.ToUniversalTime().Ticks(), date.Ticks()) << label;
+        ASSERT_TRUE(again->Save()) << label;
+        EXPECT_EQ(*ReadFile(file), written) << label;
+    }
+}
+
 TEST_F(StorageTest, AFailedSaveIsReportedAndSparesTheOnlyCopy) {
     const auto source = FileSource<Look>(Disabled);
     source->Load();
@@ -279,6 +329,26 @@ TEST_F(StorageTest, AJsonFileMayBeginWithAByteOrderMark) {
             FileSource<Player>(Disabled, std::make_shared<JsonTextSerializer>())->Peek(DataSourceFileKind::Temp)->coins,
             4);
     }
+}
+
+TEST_F(StorageTest, ANumberThatJsonCannotHoldReadsBackAsItsDefault) {
+    const auto source = FileSource<Tuning>(Disabled, std::make_shared<JsonTextSerializer>());
+    source->Load();
+    source->Model()->speed = std::numeric_limits<float>::infinity();
+    source->Model()->scale = std::numeric_limits<double>::quiet_NaN();
+    source->Model()->steps = {1, -std::numeric_limits<float>::infinity()};
+    source->Model()->count = 5;
+    ASSERT_TRUE(source->Save());
+    EXPECT_EQ(*ReadFile(file), R"({"speed":null,"scale":null,"steps":[1.0,null],"count":5})");
+
+    const auto read =
+        FileSource<Tuning>(Disabled, std::make_shared<JsonTextSerializer>())->Peek(DataSourceFileKind::Actual);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->speed, 2);
+    EXPECT_EQ(read->scale, 1);
+    EXPECT_EQ(read->steps, (std::vector<float>{1, 0}));
+    EXPECT_EQ(read->count, 5);
+    EXPECT_FALSE(log.Contains("Failed to deserialize"));
 }
 
 TEST_F(StorageTest, TheHubKnowsItsSourcesAndSavesThemAllWhateverFails) {

@@ -4,7 +4,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/LevelBootstrap.h"
 #include "game/flow/LevelService.h"
-#include "game/flow/ServicesHub.h"
+#include "game/hub/ServicesHub.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/pilot/Pilot.h"

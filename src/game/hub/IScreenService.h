@@ -1,24 +1,11 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "game/data/Enumerations.h"
 
 namespace brisklane::game {
 
 class BaseScreen;
-
-enum class GuiElementType {
-    None,
-    Menu,
-    Game,
-    GameOver,
-    WinResult,
-    FoldThings,
-    SettingsPopup,
-    RateUsPopup,
-    DataDeletedPopup,
-    NoInternetPopup,
-    Message
-};
 
 /// The only place that opens and closes screens and popups.
 class IScreenService {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/audio/Sound.h"
-#include "game/flow/GameStateListener.h"
+#include "game/hub/GameStateListener.h"
 
 namespace brisklane::game {
 

@@ -1,16 +1,16 @@
-#include "game/obstacles/ClothObstacleCollisionHandler.h"
+#include "game/ironing/ClothObstacleCollisionHandler.h"
 
-#include "game/audio/AudioKeys.h"
 #include "game/audio/SoundsService.h"
-#include "game/flow/GameController.h"
-#include "game/flow/LayerManager.h"
+#include "game/data/AudioKeys.h"
+#include "game/hub/GameStage.h"
+#include "game/hub/LayerManager.h"
 #include "game/ironing/Cloth.h"
 #include "game/obstacles/ObstacleItem.h"
 
 namespace brisklane::game {
 
 void ClothObstacleCollisionHandler::OnTriggerEnter(Collider& other) {
-    if (GameController::Instance().IsGamePaused() || !LayerManager::DirtObstacle().Contains(other.Owner().Layer()))
+    if (GameStage::Instance().IsGamePaused() || !LayerManager::DirtObstacle().Contains(other.Owner().Layer()))
         return;
     const auto hit = Physics::Raycast({other.GetTransform().Position() + Axis::Up, Axis::Down}, Physics::Unlimited,
                                       LayerManager::Cloth());

@@ -20,8 +20,15 @@ class IVibrationService;
 /// by then, and the ad manager should: the sound service listens to the one that it finds. Main thread only.
 class ServicesHub {
 public:
-    static ServicesHub& Instance() { return Global<ServicesHub>(); }
+    /// Sets each service, in the order in which they depend on each other.
+    using Maker = void (*)(ServicesHub& hub);
 
+    static ServicesHub& Instance() { return Global<ServicesHub>(); }
+    /// The rooms that implement the services sit above this one, so the game names its maker with its types, before
+    /// any scene loads. The maker outlives every hub.
+    static void SetMaker(Maker maker);
+
+    /// Raises `InvalidOperationError` while no maker is set.
     ServicesHub();
 
     [[nodiscard]] IPlayerDataService& PlayerDataService() const { return *playerDataService; }

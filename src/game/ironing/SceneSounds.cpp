@@ -1,4 +1,4 @@
-#include "game/audio/SceneSounds.h"
+#include "game/ironing/SceneSounds.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
@@ -34,9 +34,9 @@ void IronMoveSound::OnCreate() {
 }
 
 void IronMoveSound::OnUpdate() {
-    if (!IsInGameState(GameController::Instance().CurrentGameState()))
+    if (!IsInGameState(GameStage::Instance().CurrentGameState()))
         return;
-    if (Input::WasPointerReleased())
+    if (Input::ScenePointer().wasReleased)
         ironMoveSound->SetVolume(0, ReleaseFadeDuration);
 
     const Vector3 nose = ironingCloth->IronNoseRoot().Position();
@@ -49,7 +49,7 @@ void IronMoveSound::OnUpdate() {
 
 void IronMoveSound::OnDestroy() {
     // When the whole scene goes, the sound goes with it.
-    if (GameController::HasFoundInstance())
+    if (GameStage::HasFoundInstance())
         StopIfStill(ironMoveSound, AudioKeys::Iron::Move);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/GameController.h"
+#include "game/hub/GameStage.h"
 
 namespace brisklane::game {
 
@@ -9,16 +9,14 @@ class GameStateListener : public Component {
 protected:
     virtual void OnGameStateChanged(GameStateType state) = 0;
 
-    void OnEnable() override {
-        GameController::Instance().OnGameStateChanged.Subscribe(this, &GameStateListener::Forward);
-    }
+    void OnEnable() override { GameStage::Instance().OnGameStateChanged.Subscribe(this, &GameStateListener::Forward); }
     void OnDisable() override {
-        if (GameController* controller = GameController::InstanceIfExist())
+        if (GameStage* controller = GameStage::InstanceIfExist())
             controller->OnGameStateChanged.Unsubscribe(this, &GameStateListener::Forward);
     }
 
 private:
-    void Forward(GameController& controller) { OnGameStateChanged(controller.CurrentGameState()); }
+    void Forward(GameStage& controller) { OnGameStateChanged(controller.CurrentGameState()); }
 };
 
 } // namespace brisklane::game

@@ -1,4 +1,4 @@
-#include "game/gui/GuiFadeController.h"
+#include "game/hub/GuiFadeController.h"
 
 #include "engine/ui/UiTweens.h"
 

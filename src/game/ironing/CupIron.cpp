@@ -1,4 +1,4 @@
-#include "game/obstacles/CupIron.h"
+#include "game/ironing/CupIron.h"
 
 #include "game/ironing/IronTouchMotion.h"
 

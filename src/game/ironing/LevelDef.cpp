@@ -1,4 +1,4 @@
-#include "game/flow/LevelDef.h"
+#include "game/ironing/LevelDef.h"
 
 #include "base/Global.h"
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "base/Namespace.h"
+#include "game/data/Enumerations.h"
 
 namespace brisklane::engine {
 class Transform;
 }
 
 namespace brisklane::game {
-
-enum class VfxType { None, ConfettiUi };
 
 class IVfxService {
 public:

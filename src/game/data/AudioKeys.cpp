@@ -1,4 +1,4 @@
-#include "game/audio/AudioKeys.h"
+#include "game/data/AudioKeys.h"
 
 #include "engine/math/Random.h"
 
