@@ -58,7 +58,8 @@ void main() {
     color *= mix(vec3(1), mix(vDeepShade, vec3(0.45, 0.45, 0.6), details.b), clamp(-1.1 * tone, 0.0, 1.0));
     // Light brightens a matte weave and pales it a little; a sheen gleams white on the crests that face it.
     float lit = max(tone, 0.0);
-    float gleam = _Sheen * crumpled * smoothstep(0.1, 0.7, relief);
+    // Pressed, a sheen still gleams softly where the cloth's swell faces the light.
+    float gleam = _Sheen * max(crumpled * smoothstep(0.1, 0.7, relief), 0.55 * (1.0 - crumpled) * smoothstep(-0.1, 0.3, vTone));
     color = mix(color * (1.0 + 0.4 * lit), vec3(1), min(0.25 * lit + 0.85 * gleam, 0.9));
     fragColor = vec4(mix(color, vec3(1), 0.75 * _FlashImpact), 1);
     if (OutlineDistance(details) > 0.0)

@@ -5,7 +5,11 @@ uniform vec4 _Color = vec4(1, 0.42, 0.42, 1);
 uniform vec4 _FalloffColor = vec4(1, 0.82, 0.4, 1); // Collars, cuffs and other trims.
 uniform float _FlashImpact = 0.0;
 uniform float _UseDrapedIntensity = 1.0; // Shows the creases that have not been ironed yet.
-uniform float _FlatBelow = 0.25;         // The game counts cloth flat once what is left of its crease is lower.
+uniform float _FlatBelow; // The game counts cloth flat once what is left of its crease is lower.
+// Where the front and the two halves of the back lie in _DetailMap: xy + zw * uv.
+uniform vec4 _DetailFront;
+uniform vec4 _DetailBackUpperHalf;
+uniform vec4 _DetailBackLowerHalf;
 
 uniform sampler2D _DetailMap;       // Shade / 2, trim, white, distance inside the outline; see DetailUv.
 uniform sampler2D _DrapedHeightMap; // The creases: normal (rg), drag on the weave (b), height (a).
@@ -34,14 +38,15 @@ vec3 PlaceCloth(float towardCamera) {
 // _FlatBelow. Crumpled cloth is also duller as a whole, so that a patch left shows from afar on any print. Whatever is
 // still counted shows, but only fades in over a little of the crease above that threshold, wider where the mask rises
 // across the soft rim of a stroke, so that pressed cloth blends into unpressed cloth over a few pixels rather than
-// breaking off. The strip along the hem, which is not counted, irons like the lowest counted cloth.
+// breaking off. The strip along the hem, which is not counted, irons like the lowest counted cloth; fur, which has no
+// height at all, never creases.
 vec2 Crumpled(vec4 crease) {
     const float LeastShown = 0.6;
     const float Fade = 0.1;     // Of a crease's height, anywhere.
     const float RimFade = 0.4;  // Across a stroke's rim.
     vec2 mask = texture(_DrawMaskTex, vUv).rg;
     float unironed = 1.0 - mask.r;
-    float height = max(crease.a, 1.2 * _FlatBelow);
+    float height = max(crease.a, 1.2 * _FlatBelow * min(255.0 * crease.a, 1.0));
     float left = unironed * height - _FlatBelow;
     // The rim is where only the sole's soft edge has pressed; the middle of a stroke, even or stepped as a hasty stroke
     // leaves it, is where the whole sole has. Kept in the mask, the rim is as smooth as the mask at any size of the
@@ -56,12 +61,11 @@ vec2 Weave(vec4 crease, float crumpled) {
     return vUv + vec2(0.011, -0.015) * ((crease.b - 0.5) * crumpled);
 }
 
-// Where a point of the cloth lies in _DetailMap. The front fills the top 768 x 768 texels, and the back, which a flap
-// shows once it has turned over, is 376 texels across: its upper half lies under the front on the left, its lower half
-// on the right. Both read on past the split, so that filtering never sees the seam between them.
+// Where a point of the cloth lies in _DetailMap, on its front or on the back that a flap shows once it has turned
+// over. Both halves of the back read on past their split, so that filtering never sees the seam between them.
 vec2 DetailUv(vec2 uv, bool back) {
-    vec2 corner = back ? (uv.y < 0.5 ? vec2(388, 2) : vec2(4, -186)) : vec2(0, 192);
-    return (corner + (back ? 376.0 : 768.0) * uv) / vec2(768, 960);
+    vec4 piece = back ? (uv.y < 0.5 ? _DetailBackLowerHalf : _DetailBackUpperHalf) : _DetailFront;
+    return piece.xy + piece.zw * uv;
 }
 
 // In hundredths of the map; negative on the cloth.

@@ -145,8 +145,9 @@ TEST_F(IroningTest, TheClothTurnsSmoothUnderTheIronAndNowhereElse) {
 TEST_F(IroningTest, TheIronTurnsWithTheDragSlidesAlongTheEdgeAndDoesNotIronInHaste) {
     StartToIroning();
     const auto& motion = Iron().RequireComponent<IronTouchMotion>();
-    Drag({0, 0.4f}, 6);
-    EXPECT_NEAR(IronPosition().z, -1.62f + 2.4f * motion.TranslateSpeed(), 0.05f);
+    Drag({0, 0.3f}, 6);
+    EXPECT_NEAR(IronPosition().z,
+                Scene::Current().Find("IronRest")->GetTransform().Position().z + 1.8f * motion.TranslateSpeed(), 0.05f);
     EXPECT_EQ(Wear().Progress(), 0);
     Lift();
 

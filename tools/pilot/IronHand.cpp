@@ -110,12 +110,21 @@ void IronHand::PushOntoGarment(BoardPoint object) {
     const Vector2 offset = Board::Iron() - object;
     const Vector2 around = Direction(offset);
     if (glm::dot(around, behind) > 0.6f) {
+        orbitSide = 0;
         Drag(-around * Speed);
         return;
     }
-    const float side = around.x * behind.y - around.y * behind.x > 0 ? 90 : -90;
+    if (orbitSide == 0)
+        orbitSide = around.x * behind.y - around.y * behind.x > 0 ? 90 : -90;
     const float closing = Clamp((OrbitRadius - glm::length(offset)) * 5, -3.0f, 1.0f);
-    Drag(Direction(Turned(around, side) + around * closing) * Speed);
+    const Vector2 step = Direction(Turned(around, orbitSide) + around * closing) * Speed;
+    // Where the edge of the iron's zone stops it, it goes round the other way.
+    const IroningZone& zone = *LevelBootstrap::Instance().Iron().RequireComponent<IronTouchMotion>().IroningZone();
+    const Vector3 wanted(Board::Iron().x + step.x, 0, Board::Iron().y + step.y);
+    const Vector3 reached = zone.ClampIfNeeded(wanted);
+    if (glm::dot(Vector2(reached.x, reached.z) - Board::Iron(), step) < 0.1f * glm::dot(step, step))
+        orbitSide = -orbitSide;
+    Drag(step);
 }
 
 void IronHand::Drag(Vector2 step) {

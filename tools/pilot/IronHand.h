@@ -32,6 +32,8 @@ private:
     BoardPoint target;
     Vector2 heading{0, 1};
     int framesOnTarget = 0;
+    /// The way round an object that the iron is getting behind: 90 or -90 degrees, or 0 before it starts.
+    float orbitSide = 0;
 };
 
 } // namespace brisklane::tools

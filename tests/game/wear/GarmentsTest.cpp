@@ -192,6 +192,71 @@ TEST_F(GarmentsTest, ClothLooksFlatWhereTheGameCountsItFlatAndShowsEveryCreaseIt
     }
 }
 
+TEST_F(GarmentsTest, FurNeitherCreasesNorCountsAndTheRestOfTheHatIronsAsCloth) {
+    const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
+    Cloth& cloth = Spawn(WearType::Hat);
+    cloth.ShowFlatBelow(threshold);
+    const Picture heights = cloth.Heightmap()->ToPicture();
+    const Picture crumpled = IronedTo(cloth, 0);
+    const Picture ironed = IronedTo(cloth, 255);
+
+    // The brim and the pompom, a sixth of the picture, are all the cloth that the heightmap leaves at nothing, well
+    // inside the outline.
+    int fur = 0;
+    int furChanged = 0;
+    int counted = 0;
+    int clothChanged = 0;
+    for (int y = 2; y < MapSize - 2; ++y) {
+        for (int x = 2; x < MapSize - 2; ++x) {
+            const bool onCloth = Brightness(ironed.At(x, y)) > 100;
+            const float height = heights.At(x, y).ToColor().a;
+            const bool isFur = onCloth &&
+                               std::ranges::all_of(std::array{-2, 2},
+                                                   [&](int step) {
+                                                       return Brightness(ironed.At(x + step, y)) > 100 &&
+                                                              Brightness(ironed.At(x, y + step)) > 100;
+                                                   }) &&
+                               height == 0;
+            const int change = std::abs(Brightness(crumpled.At(x, y)) - Brightness(ironed.At(x, y)));
+            fur += isFur;
+            furChanged += isFur && change > 6;
+            if (height >= threshold) {
+                ++counted;
+                clothChanged += change > 6;
+            }
+        }
+    }
+    EXPECT_GT(fur, MapSize * MapSize / 10);
+    EXPECT_LT(furChanged, fur / 100);
+    EXPECT_GT(clothChanged, counted / 2);
+}
+
+TEST_F(GarmentsTest, PressedSilkKeepsItsSheenAndPressedCottonStaysMatte) {
+    const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
+    for (const auto& [type, gleams] : {std::pair(WearType::Tie, true), {WearType::Shirt, false}}) {
+        SCOPED_TRACE(Paths::Wear::Get(type));
+        Cloth& cloth = Spawn(type);
+        cloth.ShowFlatBelow(threshold);
+        const Picture ironed = IronedTo(cloth, 255);
+        for (const auto& material : cloth.MeshMaterials())
+            material->SetFloat("_Sheen", 0);
+        const Picture dull = IronedTo(cloth, 255);
+        int onCloth = 0;
+        int shining = 0;
+        for (int y = 0; y < MapSize; ++y) {
+            for (int x = 0; x < MapSize; ++x) {
+                onCloth += Brightness(dull.At(x, y)) > 100;
+                shining += Brightness(ironed.At(x, y)) - Brightness(dull.At(x, y)) > 24;
+            }
+        }
+        if (gleams)
+            EXPECT_GT(shining, onCloth / 20) << "of " << onCloth;
+        else
+            EXPECT_LT(shining, onCloth / 200) << "of " << onCloth;
+        cloth.Owner().DestroyNow();
+    }
+}
+
 /// Neighbouring pixels that differ by far, as they do across a seam, or around a speck.
 int BreaksIn(const Picture& shot) {
     int breaks = 0;
@@ -235,7 +300,7 @@ TEST_F(GarmentsTest, EveryGarmentFoldsStepByStepIntoASmallStackOfSeparateLayers)
         Cloth& cloth = Spawn(type);
         ASSERT_NO_FATAL_FAILURE(FoldUp(cloth));
 
-        const Picture picture = Screenshot();
+        const Picture picture = Screenshot(EnumName(type));
         const int halfSlot = MapSize * 11 / 46;
         for (int y = 0; y < MapSize; ++y) {
             for (int x = 0; x < MapSize; ++x) {

@@ -80,11 +80,11 @@ std::pair<Canvas<ClothTexel>, Canvas<ClothTexel>> ReadCloth(const Recipe& field,
     return {std::move(cloth), SewBack(parts, fabric, BackMapSize)};
 }
 
-Canvas<WrinkleTexel> ReadWrinkles(const Recipe& recipe, const Canvas<ClothTexel>& cloth) {
+Canvas<WrinkleTexel> ReadWrinkles(const Recipe& recipe, const Canvas<ClothTexel>& cloth, float flatBelow) {
     std::vector<glm::vec2> pulls;
     for (const Polyline& line : ReadPath(recipe["pulls"], recipe))
         pulls.insert(pulls.end(), line.begin(), line.end());
-    return Crumple(cloth, pulls, static_cast<std::uint32_t>(recipe.Get<int>("seed")), WrinkleMapSize);
+    return Crumple(cloth, pulls, static_cast<std::uint32_t>(recipe.Get<int>("seed")), WrinkleMapSize, flatBelow);
 }
 
 Fold ReadFold(const Recipe& recipe) {
@@ -126,11 +126,35 @@ void ReadFolding(const Recipe& field, Garment& garment) {
 
 } // namespace
 
-Garment MakeGarment(const Recipe& recipe) {
+DetailLayout::DetailLayout(int frontSize, int backSize)
+    : mapSize(frontSize, frontSize + frontSize / 4), backSize(backSize), cell(frontSize / 2, frontSize / 4),
+      gutter((cell - glm::ivec2(backSize, backSize / 2)) / 2) {}
+
+glm::vec4 DetailLayout::Front() const {
+    return Piece({0, 0}, mapSize.x);
+}
+
+glm::vec4 DetailLayout::BackUpperHalf() const {
+    return Piece(glm::ivec2(0, mapSize.x) + gutter, backSize);
+}
+
+glm::vec4 DetailLayout::BackLowerHalf() const {
+    // Where the whole back would start if its lower half is to lie in the second cell.
+    return Piece(glm::ivec2(cell.x, mapSize.x - backSize / 2) + gutter, backSize);
+}
+
+glm::vec4 DetailLayout::Piece(glm::vec2 texelCorner, int size) const {
+    // Rows of the map run down from its top, and v runs up from its bottom.
+    const glm::vec2 map(mapSize);
+    const float side = static_cast<float>(size);
+    return {texelCorner.x / map.x, (map.y - texelCorner.y - side) / map.y, side / map.x, side / map.y};
+}
+
+Garment MakeGarment(const Recipe& recipe, float flatBelow) {
     const Fabric fabric = ReadFabric(recipe);
     auto [cloth, back] = ReadCloth(recipe["parts"], fabric);
-    Canvas<WrinkleTexel> wrinkles = ReadWrinkles(recipe["wrinkles"], cloth);
-    Garment garment{fabric, std::move(cloth), std::move(back), std::move(wrinkles)};
+    Canvas<WrinkleTexel> wrinkles = ReadWrinkles(recipe["wrinkles"], cloth, flatBelow);
+    Garment garment{fabric, flatBelow, std::move(cloth), std::move(back), std::move(wrinkles)};
     ReadFolding(recipe["folding"], garment);
     return garment;
 }

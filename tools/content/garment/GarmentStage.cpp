@@ -27,16 +27,13 @@ glm::vec4 PackDetails(const ClothTexel& texel) {
     return {texel.shade / 2, texel.trim, texel.white, 0.5f - 0.5f * texel.edge / EdgeReach};
 }
 
-/// The front on top, and under it the back's upper half on the left and its lower half on the right, so that the
-/// texture grows by a quarter rather than by half. Each piece is centred in its quarter of that strip and runs on past
-/// its edges with what lies beyond them, so that filtering at the split of the back reads on across it.
-/// ClothCommon.glsl finds the pieces there.
-std::string EncodeDetails(const Canvas<ClothTexel>& front, const Canvas<ClothTexel>& back) {
+/// Lays the front and the back out as `DetailLayout` says; the garment's materials tell the shaders where.
+std::string EncodeDetails(const Canvas<ClothTexel>& front, const Canvas<ClothTexel>& back, const DetailLayout& layout) {
     const int size = front.Size();
-    const int half = back.Size() / 2;
-    const glm::ivec2 cell{size / 2, size / 4};
-    const glm::ivec2 gutter = (cell - glm::ivec2(back.Size(), half)) / 2;
-    Picture picture(size, size + cell.y);
+    const int half = layout.backSize / 2;
+    const glm::ivec2 cell = layout.cell;
+    const glm::ivec2 gutter = layout.gutter;
+    Picture picture(layout.mapSize.x, layout.mapSize.y);
     front.ForEach([&](int x, int y) { picture.At(x, y) = ToBytes(PackDetails(front.At(x, y))); });
     for (int piece = 0; piece < 2; ++piece) {
         for (int y = 0; y < cell.y; ++y)
@@ -59,11 +56,18 @@ glm::vec4 PackDrape(const WrinkleTexel& texel) {
     return {PackedNormal(texel.drape), 1};
 }
 
+/// The game's threshold of flat cloth, which the creases are made for.
+float FlatBelow(Job& job) {
+    constexpr std::string_view WearData = "Data/Wear/Data_Wear.json";
+    const Recipe data = Recipe::Parse(job.Read(std::string(WearData)), std::string(WearData));
+    return data["originalHeightmapThreshold"].Within(0.001f, 1);
+}
+
 } // namespace
 
 void BuildGarment(Job& job) {
-    const Garment garment = MakeGarment(job.SourceRecipe());
-    job.Write("_Details.png", EncodeDetails(garment.cloth, garment.back));
+    const Garment garment = MakeGarment(job.SourceRecipe(), FlatBelow(job));
+    job.Write("_Details.png", EncodeDetails(garment.cloth, garment.back, garment.Details()));
     job.Write("_Normals.png", EncodeMap(garment.wrinkles, PackDrape));
     // Shaders/Cloth reads only the slope of the drape, so the device keeps no more of it.
     job.Write("_Normals.texture.json", R"({"format": "Rg"})");

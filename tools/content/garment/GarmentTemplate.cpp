@@ -136,16 +136,29 @@ Json FabricLook(Fabric fabric) {
     return {};
 }
 
-Json Renderer(const std::string& path, Fabric fabric) {
+/// Where both passes find the pieces of the details map, and how flat the game counts cloth.
+std::pair<Json, Json> MapLayout(const Garment& garment) {
+    const DetailLayout layout = garment.Details();
+    const auto vector = [](glm::vec4 value) { return Json::array({value.x, value.y, value.z, value.w}); };
+    return {Json{{"_DetailFront", vector(layout.Front())},
+                 {"_DetailBackUpperHalf", vector(layout.BackUpperHalf())},
+                 {"_DetailBackLowerHalf", vector(layout.BackLowerHalf())}},
+            Json{{"_FlatBelow", garment.flatBelow}}};
+}
+
+Json Renderer(const std::string& path, const Garment& garment) {
     const Json hemMaps{{"_DetailMap", path + "_Details"}, {"_DrapedHeightMap", path + "_Heights"}};
     Json clothMaps = hemMaps;
     clothMaps["_NormalMap"] = path + "_Normals";
     clothMaps["_DiffuseRampTex"] = "Themes/Ramps/Warm";
+    const auto [vectors, floats] = MapLayout(garment);
+    Json clothFloats = FabricLook(garment.fabric);
+    clothFloats.update(floats);
     return {{"type", "SkinnedMeshRenderer"},
             {"mesh", path + "_Model"},
             {"materials",
-             {{{"shader", "Shaders/Cloth"}, {"textures", clothMaps}, {"floats", FabricLook(fabric)}},
-              {{"shader", "Shaders/ClothHem"}, {"textures", hemMaps}}}}};
+             {{{"shader", "Shaders/Cloth"}, {"textures", clothMaps}, {"floats", clothFloats}, {"vectors", vectors}},
+              {{"shader", "Shaders/ClothHem"}, {"textures", hemMaps}, {"floats", floats}, {"vectors", vectors}}}}};
 }
 
 } // namespace
@@ -155,7 +168,7 @@ std::string EncodeGarmentTemplate(const Garment& garment, const std::string& res
                         {"integers", {{"animationState", 0}, {"maxAnimationsCount", garment.steps.size()}}},
                         {"states", FoldingStates(garment)}};
     Json children =
-        Json::array({Json{{"name", "Mesh"}, {"components", Json::array({Renderer(resourcePath, garment.fabric)})}}});
+        Json::array({Json{{"name", "Mesh"}, {"components", Json::array({Renderer(resourcePath, garment)})}}});
     AddStainZones(garment.cloth, children);
     return Json{{"name", std::filesystem::path(resourcePath).filename().string()},
                 {"template", "Prefabs/Wear/Wear_Base"},

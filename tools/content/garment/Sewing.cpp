@@ -33,6 +33,7 @@ void Cover(ClothTexel& texel, const ClothTexel& with, float amount) {
     texel.trim = glm::mix(texel.trim, with.trim, amount);
     texel.white = glm::mix(texel.white, with.white, amount);
     texel.ink = glm::mix(texel.ink, with.ink, amount);
+    texel.fur = glm::mix(texel.fur, with.fur, amount);
 }
 
 class Tailor {
@@ -99,6 +100,7 @@ private:
 
         ClothTexel top = Painted(part.paint);
         if (part.fluffy) {
+            top.fur = 1;
             const float tufts = glm::simplex(point * 0.33f);
             distance -= 0.55f * std::abs(tufts);
             top.shade *= 0.95f + 0.07f * std::abs(tufts) + 0.02f * glm::simplex(point * 1.1f);
@@ -131,6 +133,7 @@ private:
         ClothTexel dye = Painted(part.paint);
         dye.shade *= texel.shade;
         dye.ink = std::max(texel.ink, 0.45f);
+        dye.fur = texel.fur;
         Cover(texel, dye, Coverage(offset.distance - part.width / 2));
     }
 

@@ -40,6 +40,7 @@ struct ClothTexel {
     float trim = 0;
     float white = 0;
     float ink = 0;           ///< How much of a line the icon draws here.
+    float fur = 0;           ///< Pile, which does not crease and is never ironed.
     float edge = CanvasSize; ///< The distance to the outline, negative on the cloth.
 };
 

@@ -39,10 +39,18 @@ Json Scenery(Job& job, const Recipe& theme) {
         {"bgParticlesTexture", PicturePath(job, theme["particle"], "Particles")}};
 }
 
+/// The tint of the cloth's shade. Gold and yellow cloth shades towards a dull brown, as a warm ramp would turn its
+/// creases a burnt orange that reads as metal.
+std::string_view ShadeRamp(glm::vec4 color) {
+    if (color.r <= std::max(color.g, color.b))
+        return "Themes/Ramps/Cool";
+    return color.g > 0.62f * color.r && color.b < 0.5f * color.r ? "Themes/Ramps/Golden" : "Themes/Ramps/Warm";
+}
+
 Json Outfit(Job& job, const Recipe& outfit) {
     const glm::vec4 color = outfit["color"].Color();
     Json info{{"color", ColorText(outfit["color"])},
-              {"diffuseTexture", color.r > std::max(color.g, color.b) ? "Themes/Ramps/Warm" : "Themes/Ramps/Cool"},
+              {"diffuseTexture", ShadeRamp(color)},
               {"fallOffColor", ColorText(outfit["trim"])}};
     if (const auto pattern = outfit.Find("pattern"))
         info["mainTexture"] = PicturePath(job, *pattern, "Patterns");

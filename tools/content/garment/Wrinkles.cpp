@@ -11,9 +11,12 @@ namespace {
 constexpr float Pi = glm::pi<float>();
 /// A ridge this tall has the height 1.
 constexpr float TallRidge = 1.5f;
-/// The least height of crumpled cloth, a little above the game's threshold of 0.25: all of the cloth that the player
-/// sees crumpled is counted, and the lowest of it is flat after a stamp or two.
-constexpr float LowestHeight = 0.3f;
+/// How far the least height of crumpled cloth lies above the game's threshold: all of the cloth that the player sees
+/// crumpled is counted, and the lowest of it is flat after a stamp or two.
+constexpr float AboveFlat = 0.05f;
+/// The least height on and around the cloth, where the hem's strip is not counted: one step of the map, so that only
+/// fur, which never creases, has none.
+constexpr float LeastOnCloth = 1.0f / 255;
 /// How far a ridge's height spreads onto its flanks, so that a crease counts as a whole and is flat once all of it is.
 constexpr float RidgeReach = 2.5f;
 
@@ -31,8 +34,10 @@ struct Crease {
 
 class Crumpler {
 public:
-    Crumpler(const Canvas<ClothTexel>& cloth, std::span<const glm::vec2> pulls, std::uint32_t seed, int size)
-        : cloth(cloth), pulls(pulls), random(seed), field(size), cubedRidges(size), facets(size) {
+    Crumpler(const Canvas<ClothTexel>& cloth, std::span<const glm::vec2> pulls, std::uint32_t seed, int size,
+             float flatBelow)
+        : cloth(cloth), pulls(pulls), lowestHeight(std::min(flatBelow + AboveFlat, 1.0f)), random(seed), field(size),
+          cubedRidges(size), facets(size) {
         cubedRidges.ForEach([&](int x, int y) {
             if (cloth.Sample(cubedRidges.Centre(x, y)).edge < 0)
                 spots.push_back(cubedRidges.Centre(x, y));
@@ -182,15 +187,17 @@ private:
         Canvas<WrinkleTexel> wrinkles(facets.Size());
         wrinkles.ForEach([&](int x, int y) {
             const glm::vec2 point = wrinkles.Centre(x, y);
-            const float edge = cloth.Sample(point).edge;
+            const ClothTexel& texel = cloth.Sample(point);
+            const float edge = texel.edge;
             if (edge > 2 * EdgeReach)
                 return;
             // The hem moves with the weave, so the last strip along it is not counted.
             const float counted = glm::smoothstep(0.8f, 1.1f, -edge);
+            const float height =
+                counted * std::clamp(std::max(std::pow(std::max(reached.At(x, y), 0.0f), 0.25f), RidgeHeight(x, y)),
+                                     lowestHeight, 1.0f);
             wrinkles.At(x, y) = {
-                .height =
-                    counted * std::clamp(std::max(std::pow(std::max(reached.At(x, y), 0.0f), 0.25f), RidgeHeight(x, y)),
-                                         LowestHeight, 1.0f),
+                .height = (1 - texel.fur) * std::max(height, LeastOnCloth),
                 .slope = Gradient(surface, x, y),
                 .drag = std::clamp(0.8f * (surface.At(x, y) - 0.55f) + 0.25f * sway.At(x, y), -1.0f, 1.0f),
                 .drape = Gradient(sway, x, y),
@@ -201,6 +208,7 @@ private:
 
     const Canvas<ClothTexel>& cloth;
     std::span<const glm::vec2> pulls;
+    float lowestHeight;
     std::mt19937 random;
     std::vector<glm::vec2> spots;
     PathField field;
@@ -211,8 +219,8 @@ private:
 } // namespace
 
 Canvas<WrinkleTexel> Crumple(const Canvas<ClothTexel>& cloth, std::span<const glm::vec2> pulls, std::uint32_t seed,
-                             int size) {
-    return Crumpler(cloth, pulls, seed, size).Run();
+                             int size, float flatBelow) {
+    return Crumpler(cloth, pulls, seed, size, flatBelow).Run();
 }
 
 } // namespace brisklane::tools

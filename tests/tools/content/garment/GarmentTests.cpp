@@ -1,15 +1,20 @@
 #include "tests/support/TempFolder.h"
 #include "tools/content/ContentBuilder.h"
 #include "tools/content/Files.h"
+#include "tools/content/Picture.h"
 #include "tools/content/garment/Garment.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace brisklane::tools {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// The game's threshold of flat cloth.
+constexpr float FlatBelow = 0.25f;
 
 constexpr std::string_view Vest = R"({
   "parts": [{"panel": "M0 30 H20 V70 H0", "mirror": "join"}, {"buttons": "M0 50", "width": 3, "paint": "white"}],
@@ -49,6 +54,7 @@ TEST(GarmentContent, BadRecipesStopTheBuildAtTheirFileAndField) {
         const tests::TempFolder folder;
         const std::string file = good == Vest ? "Vest.garment.json" : "All.themes.json";
         WriteBytes(folder.Path() / "in" / file, std::string(good).replace(good.find(from), from.size(), to));
+        WriteBytes(folder.Path() / "in/Data/Wear/Data_Wear.json", R"({"originalHeightmapThreshold": 0.25})");
         WriteBytes(folder.Path() / "in/Themes/Particles/Dot.png", "");
         WriteBytes(folder.Path() / "in/Themes/Patterns/Dot.png", "");
         EXPECT_THAT(BuildContent({folder.Path() / "in", folder.Path() / "out"}).errors,
@@ -57,7 +63,7 @@ TEST(GarmentContent, BadRecipesStopTheBuildAtTheirFileAndField) {
 }
 
 TEST(GarmentContent, CountedWrinklesLieOnTheClothAndCatchTheLight) {
-    const Garment garment = MakeGarment(Recipe::Parse(Vest));
+    const Garment garment = MakeGarment(Recipe::Parse(Vest), FlatBelow);
     const Canvas<WrinkleTexel>& wrinkles = garment.wrinkles;
     int onCloth = 0;
     int counted = 0;
@@ -65,7 +71,7 @@ TEST(GarmentContent, CountedWrinklesLieOnTheClothAndCatchTheLight) {
         const glm::vec2 point = wrinkles.Centre(x, y);
         const bool isCloth = std::abs(point.x) < 20 && std::abs(point.y - 50) < 20;
         onCloth += isCloth;
-        if (wrinkles.At(x, y).height < 0.25f)
+        if (wrinkles.At(x, y).height < FlatBelow)
             return;
         ++counted;
         float steepest = 0;
@@ -81,7 +87,7 @@ TEST(GarmentContent, TheBackHasThePartsThatGoRoundAndNoneOfTheFrontsAlone) {
     std::string recipe(Vest);
     const std::string band = R"(}, {"print": "M-20 62 H20", "width": 2, "paint": "trim", "goesRound": true}],)";
     recipe.replace(recipe.find("}],"), 3, band);
-    const Garment garment = MakeGarment(Recipe::Parse(recipe));
+    const Garment garment = MakeGarment(Recipe::Parse(recipe), FlatBelow);
     struct Case {
         glm::vec2 point;
         float trim, white; ///< On the back.
@@ -97,6 +103,79 @@ TEST(GarmentContent, TheBackHasThePartsThatGoRoundAndNoneOfTheFrontsAlone) {
         EXPECT_NEAR(back.shade, garment.cloth.Sample({8, 40}).shade, 0.15f);
     }
     EXPECT_GT(garment.cloth.Sample({0, 50}).white, 0.9f);
+}
+
+TEST(GarmentContent, CrumpledClothStartsAboveTheGamesThresholdAndFurHasNoCreases) {
+    std::string recipe(Vest);
+    const std::string fur = R"(}, {"panel": "M-20 62 H20 V70 H-20", "paint": "white", "fluffy": true}],)";
+    recipe.replace(recipe.find("}],"), 3, fur);
+    for (const float flatBelow : {0.25f, 0.5f}) {
+        SCOPED_TRACE(flatBelow);
+        const Garment garment = MakeGarment(Recipe::Parse(recipe), flatBelow);
+        const Canvas<WrinkleTexel>& wrinkles = garment.wrinkles;
+        float lowestCloth = 1;
+        float highestFur = 0;
+        float lowestNearby = 1;
+        wrinkles.ForEach([&](int x, int y) {
+            const glm::vec2 point = wrinkles.Centre(x, y);
+            const float height = wrinkles.At(x, y).height;
+            if (std::abs(point.x) < 18 && point.y > 33 && point.y < 60)
+                lowestCloth = std::min(lowestCloth, height);
+            else if (std::abs(point.x) < 18 && point.y > 64 && point.y < 68.5f)
+                highestFur = std::max(highestFur, height);
+            else if (const float edge = garment.cloth.Sample(point).edge; edge < 0 && point.y < 61)
+                lowestNearby = std::min(lowestNearby, height);
+        });
+        EXPECT_GT(lowestCloth, flatBelow);
+        EXPECT_LT(lowestCloth, flatBelow + 0.1f);
+        EXPECT_EQ(highestFur, 0);
+        // The hem's strip is not counted, but creases like the lowest counted cloth: only fur has no height.
+        EXPECT_GT(lowestNearby, 0);
+    }
+}
+
+TEST(GarmentContent, TheMaterialsSayWhereTheDetailsMapHoldsTheFrontAndTheBack) {
+    std::string recipe(Vest);
+    const std::string band = R"(}, {"print": "M-20 62 H20", "width": 2, "paint": "trim", "goesRound": true}],)";
+    recipe.replace(recipe.find("}],"), 3, band);
+    const tests::TempFolder folder;
+    WriteBytes(folder.Path() / "in/Vest.garment.json", recipe);
+    WriteBytes(folder.Path() / "in/Data/Wear/Data_Wear.json", R"({"originalHeightmapThreshold": 0.3})");
+    ASSERT_THAT(BuildContent({folder.Path() / "in", folder.Path() / "out"}).errors, ElementsAre());
+
+    const Picture map = DecodePng(ReadBytes(folder.Path() / "out/Vest_Details.png"));
+    const auto materials =
+        nlohmann::json::parse(ReadBytes(folder.Path() / "out/Vest.json"))["children"][0]["components"][0]["materials"];
+    ASSERT_EQ(materials.size(), 2);
+    for (const auto& material : materials)
+        EXPECT_FLOAT_EQ(material["floats"]["_FlatBelow"].get<float>(), 0.3f);
+    const auto piece = [&](const char* name) {
+        const auto value = materials[0]["vectors"][name].get<std::vector<float>>();
+        return glm::vec4(value.at(0), value.at(1), value.at(2), value.at(3));
+    };
+    // The texel of the map that a shader reads for a point of the drawing.
+    const auto read = [&](glm::vec2 drawn, bool back) {
+        const glm::vec2 uv{(drawn.x + 50) / 100, 1 - drawn.y / 100};
+        const glm::vec4 at =
+            back ? piece(uv.y < 0.5f ? "_DetailBackLowerHalf" : "_DetailBackUpperHalf") : piece("_DetailFront");
+        const glm::vec2 texel = (glm::vec2(at) + glm::vec2(at.z, at.w) * uv) * glm::vec2(map.width, map.height);
+        return map.At(static_cast<int>(texel.x), map.height - 1 - static_cast<int>(texel.y));
+    };
+    // Green is the trim: the band is on both faces, in both halves of the back, and the buttons only on the front.
+    struct Case {
+        glm::vec2 point;
+        bool back;
+        int trim, white;
+    };
+    for (const auto& [point, back, trim, white] :
+         {Case{{8, 62}, false, 255, 0}, Case{{8, 62}, true, 255, 0}, Case{{8, 40}, true, 0, 0},
+          Case{{0, 50}, false, 0, 255}, Case{{0, 50}, true, 0, 0}, Case{{-8, 45}, true, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y << (back ? " back" : " front"));
+        const glm::u8vec4 texel = read(point, back);
+        EXPECT_NEAR(texel.g, trim, 40);
+        EXPECT_NEAR(texel.b, white, 40);
+        EXPECT_GT(texel.a, 140) << "off the cloth";
+    }
 }
 
 } // namespace
