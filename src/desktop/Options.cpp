@@ -52,11 +52,7 @@ void Options::AddTo(CLI::App& commandLine) {
     };
     addPath("--data-dir", dataFolder, "Where progress and settings are kept [$XDG_DATA_HOME/brisklane]")
         ->type_name("DIR");
-    commandLine
-        .add_option_function<std::string>(
-            "--size", [this](const std::string& text) { ParseSize(text, *this); },
-            fmt::format("The window's size [{}x{}]", width, height))
-        ->type_name("WxH");
+    AddSizeTo(commandLine);
     commandLine.add_option("--scene", scene, fmt::format("The scene to start, by resource path [{}]", scene))
         ->type_name("PATH");
     commandLine.add_flag("--offline", offline, "Play as a phone without a network does");
@@ -66,6 +62,14 @@ void Options::AddTo(CLI::App& commandLine) {
     addPath("--trace", traceFile, "Write a JSON line for each call to the Java side, with keys masked")
         ->type_name("FILE");
     commandLine.set_version_flag("--version", fmt::format("{} {}", commandLine.get_name(), Application::Version()));
+}
+
+void Options::AddSizeTo(CLI::App& commandLine) {
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [this](const std::string& text) { ParseSize(text, *this); },
+            fmt::format("The window's size [{}x{}]", width, height))
+        ->type_name("WxH");
 }
 
 } // namespace brisklane::desktop

@@ -20,6 +20,8 @@ struct Options {
 
     /// Declares the options that every program which runs the game takes; parsing then fills this object.
     void AddTo(CLI::App& commandLine);
+    /// Only `--size`, for programs that open a window of the game's size but do not run the game.
+    void AddSizeTo(CLI::App& commandLine);
 
     std::filesystem::path dataFolder = DefaultDataFolder();
     int width = 540;

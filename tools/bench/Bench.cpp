@@ -3,6 +3,8 @@
 #include "base/Guid.h"
 #include "base/Text.h"
 
+#include <fmt/ranges.h>
+
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -26,7 +28,7 @@ double PeakMegabytes(pid_t process) {
     return 0;
 }
 
-ProbeResult Launch(std::string program, std::string argument) {
+ProbeResult Launch(std::string program, std::vector<std::string> arguments) {
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
         throw IoError("A probe cannot be connected.");
@@ -39,8 +41,11 @@ ProbeResult Launch(std::string program, std::string argument) {
     pid_t process = 0;
     std::array<char, 64> line{};
     result.millisecondsSinceLaunch = MillisecondsOf([&] {
-        const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
-        posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        std::vector<char*> argv{program.data()};
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn(&process, program.c_str(), &actions, nullptr, argv.data(), environ);
         close(ends[1]);
         if (read(ends[0], line.data(), line.size() - 1) <= 0)
             line = {};
@@ -53,17 +58,18 @@ ProbeResult Launch(std::string program, std::string argument) {
 
     const auto reported = ParseNumber<double>(line.data());
     if (!reported)
-        throw Error(fmt::format("\"{} {}\" reported nothing.", program, argument));
+        throw Error(fmt::format("\"{} {}\" reported nothing.", program, fmt::join(arguments, " ")));
     result.reportedValue = *reported;
     return result;
 }
 
-ProbeResult MedianOfLaunches(int runs, const std::filesystem::path& program, const std::string& argument) {
+ProbeResult MedianOfLaunches(int runs, const std::filesystem::path& program,
+                             const std::vector<std::string>& arguments) {
     Samples time;
     Samples memory;
     Samples reported;
     for (int run = 0; run < runs; ++run) {
-        const ProbeResult result = Launch(program, argument);
+        const ProbeResult result = Launch(program, arguments);
         time.Add(result.millisecondsSinceLaunch);
         memory.Add(result.peakMegabytes);
         reported.Add(result.reportedValue);
@@ -71,13 +77,11 @@ ProbeResult MedianOfLaunches(int runs, const std::filesystem::path& program, con
     return {time.Median(), memory.Median(), reported.Median()};
 }
 
-ProbeResult RunBaseline(const std::string& what, int runs) {
-    return MedianOfLaunches(runs, OwnProgram().replace_filename("brisklane-baseline"), what);
-}
-
 } // namespace
 
-Bench::Bench() : dataFolder(std::filesystem::temp_directory_path() / ("brisklane-bench-" + Guid::New().ToString())) {}
+Bench::Bench(BenchSettings settings)
+    : settings(settings),
+      dataFolder(std::filesystem::temp_directory_path() / ("brisklane-bench-" + Guid::New().ToString())) {}
 
 Bench::~Bench() {
     std::error_code ignored;
@@ -121,8 +125,16 @@ std::string Bench::Verdict(double value, std::optional<double> limit) {
     return fmt::format(", {} {:.3g}", value > *limit ? "OVER the limit of" : "within", *limit);
 }
 
-ProbeResult Bench::RunProbe(std::string_view name, int runs) {
-    return MedianOfLaunches(runs, OwnProgram(), fmt::format("--probe={}", name));
+ProbeResult Bench::RunProbe(std::string_view name, int runs) const {
+    return MedianOfLaunches(runs, OwnProgram(),
+                            {fmt::format("--probe={}", name),
+                             fmt::format("--size={}x{}", settings.width, settings.height),
+                             fmt::format("--level={}", settings.level)});
+}
+
+ProbeResult Bench::RunBaseline(std::string_view what, int runs) const {
+    return MedianOfLaunches(runs, OwnProgram().replace_filename("brisklane-baseline"),
+                            {std::string(what), fmt::format("{}x{}", settings.width, settings.height)});
 }
 
 RuntimeOptions Bench::Options() const {

@@ -21,13 +21,12 @@ namespace {
 
 using namespace game;
 
-/// It has moving hazards and a staining object.
-constexpr int BusyLevelIndex = 16;
-
 /// The game as a returning player starts it, with no server to answer.
 struct Session {
     explicit Session(const Bench& bench)
         : application({.dataFolder = bench.Options().dataFolder,
+                       .width = bench.Settings().width,
+                       .height = bench.Settings().height,
                        .servicesUrl = "http://127.0.0.1:1",
                        .headless = true,
                        .seed = 1}) {
@@ -98,9 +97,9 @@ private:
 };
 
 void MeasureStart(Bench& bench) {
-    bench.Report("launch to the splash's first frame", Bench::RunProbe("splash").millisecondsSinceLaunch,
+    bench.Report("launch to the splash's first frame", bench.RunProbe("splash").millisecondsSinceLaunch,
                  bench.EmptyWindowTime(), 2);
-    bench.Report("peak memory over a level", Bench::RunProbe("level", 1).peakMegabytes, bench.EmptyWindowMemory(), 1.8);
+    bench.Report("peak memory over a level", bench.RunProbe("level", 1).peakMegabytes, bench.EmptyWindowMemory(), 1.8);
 
     Session session(bench);
     const auto takesTap = [] {
@@ -118,7 +117,7 @@ void MeasureLevel(Bench& bench) {
     Session session(bench);
     Display& display = session.application.GetDisplay();
     Pilot pilot(session.application, {.drawsEveryFrame = true});
-    GoToLevel(pilot, display, BusyLevelIndex);
+    GoToLevel(pilot, display, bench.Settings().level);
     {
         const FrameMeter meter(pilot, display);
         pilot.WinLevels(1);
@@ -129,7 +128,7 @@ void MeasureLevel(Bench& bench) {
 
     // Without a brush, nothing reaches the graphics device.
     display.SetDrawingEnabled(false);
-    GoToLevel(pilot, display, BusyLevelIndex);
+    GoToLevel(pilot, display, bench.Settings().level);
     pilot.PlayUntil([] { return IsIn(GameStateType::Ironing); }, "start ironing");
     for (Collider* collider : ServicesHub::Instance()
                                   .LevelService()
@@ -159,7 +158,7 @@ void ProbeLevel(Bench& bench) {
     Pilot pilot(session.application, {.drawsEveryFrame = true});
     // As showing each frame would; undrawn frames pile up in the driver otherwise.
     pilot.OnFrame.Subscribe([&] { session.application.GetDisplay().WaitUntilDrawn(); });
-    GoToLevel(pilot, session.application.GetDisplay(), BusyLevelIndex);
+    GoToLevel(pilot, session.application.GetDisplay(), bench.Settings().level);
     pilot.WinLevels(1);
     ReportToBench();
 }

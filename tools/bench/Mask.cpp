@@ -30,7 +30,7 @@ Picture RandomHeights() {
 void MeasureMask(Bench& bench) {
     const Baseline referenceFrame = bench.ReferenceFrame();
     Runtime runtime(bench.Options());
-    runtime.Attach<Display>();
+    runtime.Attach<Display>(bench.Window());
     const Picture heights = RandomHeights();
     const auto mask = std::make_shared<StampTexture>(heights.width, heights.height, "Mask");
     IroningProgressChecker checker(mask, std::make_shared<Texture>(heights), Threshold, 1);

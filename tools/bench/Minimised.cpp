@@ -46,7 +46,7 @@ void ProbeMinimised(Bench& bench) {
 }
 
 void MeasureMinimised(Bench& bench) {
-    bench.ReportPlain("CPU while minimised", Bench::RunProbe("minimised", 1).reportedValue, "% of a core", 1);
+    bench.ReportPlain("CPU while minimised", bench.RunProbe("minimised", 1).reportedValue, "% of a core", 1);
 }
 
 } // namespace brisklane::tools

@@ -28,7 +28,7 @@ void AddProps() {
 
 void ProbeFirstFrame(Bench& bench) {
     Runtime runtime(bench.Options());
-    auto& display = runtime.Attach<Display>();
+    auto& display = runtime.Attach<Display>(bench.Window());
     SceneObject::Create("Camera").AddComponent<Camera>();
     AddProps();
     runtime.Step();
@@ -37,13 +37,13 @@ void ProbeFirstFrame(Bench& bench) {
 }
 
 void MeasureRendering(Bench& bench) {
-    const ProbeResult start = Bench::RunProbe("first-frame");
+    const ProbeResult start = bench.RunProbe("first-frame");
     bench.Report("launch to a first frame with a model and steam", start.millisecondsSinceLaunch,
                  bench.EmptyWindowTime());
     bench.Report("peak memory by then", start.peakMegabytes, bench.EmptyWindowMemory());
 
     Runtime runtime(bench.Options());
-    auto& display = runtime.Attach<Display>();
+    auto& display = runtime.Attach<Display>(bench.Window());
     const auto frame = [&] {
         runtime.Step();
         display.WaitUntilDrawn();

@@ -1,5 +1,6 @@
 // The benchmark's yardsticks, on bare SDL and GL. With "window" it reports at an empty window's first frame; with
-// "frame" it reports the milliseconds of the reference frame: two full-screen passes of four texture reads.
+// "frame" it reports the milliseconds of the reference frame: two full-screen passes of four texture reads. A second
+// argument WxH gives the window's size.
 
 #include "tools/bench/ProbeReport.h"
 #include "tools/bench/Samples.h"
@@ -7,8 +8,11 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <charconv>
+#include <cstdio>
 #include <numeric>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -28,7 +32,19 @@ void main() {
     color = (texture(picture, uv) + texture(picture, uv * 0.9) + texture(picture, uv * 0.8) + texture(picture, uv * 0.7)) / 4.0;
 })";
 
-SDL_Window* OpenWindow() {
+/// From "WxH".
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const size_t cross = text.find('x');
+    const char* middle = text.data() + cross;
+    const char* end = text.data() + text.size();
+    const auto isWhole = [](const char* first, const char* last, int& side) {
+        const auto [stop, error] = std::from_chars(first, last, side);
+        return error == std::errc() && stop == last && side > 0;
+    };
+    return cross != std::string_view::npos && isWhole(text.data(), middle, width) && isWhole(middle + 1, end, height);
+}
+
+SDL_Window* OpenWindow(int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -36,7 +52,7 @@ SDL_Window* OpenWindow() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_Window* window = SDL_CreateWindow("Baseline", 0, 0, 540, 960, SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow("Baseline", 0, 0, width, height, SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window))
         return nullptr;
     SDL_GL_SetSwapInterval(0);
@@ -76,7 +92,13 @@ void DrawFrame(SDL_Window* window, int passes) {
 int main(int argc, char** argv) {
     using namespace brisklane::tools;
     const bool timesFrame = argc > 1 && std::string_view(argv[1]) == "frame";
-    SDL_Window* window = OpenWindow();
+    int width = 540;
+    int height = 960;
+    if (argc > 2 && !ParseSize(argv[2], width, height)) {
+        std::fprintf(stderr, "Expected a size of WxH, not \"%s\".\n", argv[2]);
+        return 1;
+    }
+    SDL_Window* window = OpenWindow(width, height);
     if (!window || (timesFrame && !PreparePass())) {
         std::fprintf(stderr, "There is no OpenGL ES 3.0 to measure. %s\n", SDL_GetError());
         return 1;
