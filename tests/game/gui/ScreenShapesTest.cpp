@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/data/Paths.h"
+#include "game/flow/LevelBootstrap.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/LoaderScreen.h"
 #include "game/gui/FloatingMessage.h"
@@ -147,58 +148,73 @@ TEST_F(ScreenShapesTest, FloatingMessagesStayWholeInTheSafeAreaAndBelowTheHudInE
     }
 }
 
-TEST_F(ScreenShapesTest, AnIronLeftAnywhereInItsZoneStaysInTheWindowAboveTheBannerAndOnTheBoardInEveryWindow) {
+TEST_F(ScreenShapesTest, EveryIronLeftAnywhereInItsZoneStaysOnTheBoardBetweenTheHudAndTheBannerInEveryWindow) {
     StartGame();
     StartLevel();
-    auto& motion = *Scene::Current().FindComponents<IronTouchMotion>().at(0);
-    Transform& iron = motion.GetTransform();
-    const IroningZone& zone = *motion.IroningZone();
-    Transform& lift = *iron.Find("Lift");
-    std::vector<std::pair<const Transform*, const MeshData*>> meshes;
-    for (const MeshRenderer* renderer : lift.Owner().GetComponentsInChildren<MeshRenderer>())
-        meshes.emplace_back(&renderer->GetTransform(), &renderer->mesh->Data());
-    ASSERT_FALSE(meshes.empty());
     const ads::BannerViewSettings banner = ads::BannerView::GetBannerSettings({}, {});
     // In the units of the canvas, from the bottom of the window.
     const float bannerTop = banner.positionShift.y + banner.size.y / 2;
     const CanvasScaler& scaler = *Scene::Current().FindComponents<CanvasScaler>().at(0);
+    const SceneObject& bar = *Scene::Current().Find("Bar");
+    const float barOutline = bar.RequireComponent<Outline>().GetCoat().spread;
 
-    for (const Vector2Int& size : {Vector2Int(405, 945), {540, 960}, {720, 960}, {1080, 1920}, {1280, 720}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        Display::Current()->Resize(size.x, size.y);
-        Step(2);
-        const float bannerAbove = bannerTop * scaler.ScaleFor(Screen::Size());
-        const Camera& camera = *Camera::Main();
-        // The zone's corners and the middles of its sides, with the iron lowered and raised, turned every way. Up at
-        // the board's narrowing nose, under the HUD, the iron must get behind the objects that stand there.
-        for (const float x : {-10.0f, 0.0f, 10.0f}) {
-            for (const float z : {-10.0f, 0.0f, 10.0f}) {
-                for (const char* pose : {"Down", "Raised"}) {
-                    for (float heading = 0; heading < 360; heading += 45) {
-                        const Vector3 place = zone.ClampIfNeeded({x, 0, z});
-                        SCOPED_TRACE(fmt::format("at {}, {}, {}, turned {}", place.x, place.z, pose, heading));
-                        iron.SetPositionAndRotation(place, FromEuler({0, heading, 0}));
-                        const Transform& posed = *iron.Find(pose);
-                        lift.SetLocalPosition(posed.LocalPosition());
-                        lift.SetLocalRotation(posed.LocalRotation());
-                        Vector2 lowest(std::numeric_limits<float>::max());
-                        Vector2 highest(std::numeric_limits<float>::lowest());
-                        bool onBoard = true;
-                        for (const auto& [transform, mesh] : meshes) {
-                            for (const Vector3& vertex : mesh->positions) {
-                                const Vector3 world = transform->TransformPoint(vertex);
-                                onBoard = onBoard && Physics::Raycast({world + Axis::Up, Axis::Down},
-                                                                      Physics::Unlimited, LayerMask::Of({"Ground"}));
-                                const Vector2 pixel(camera.WorldToScreenPoint(world));
-                                lowest = glm::min(lowest, pixel);
-                                highest = glm::max(highest, pixel);
+    for (int type = static_cast<int>(IronType::Default); type <= static_cast<int>(IronType::Cup); ++type) {
+        SCOPED_TRACE(EnumName(static_cast<IronType>(type)));
+        LevelBootstrap::Instance().ChangeIron(static_cast<IronType>(type));
+        Step();
+        auto& motion = *Scene::Current().FindComponents<IronTouchMotion>().at(0);
+        Transform& iron = motion.GetTransform();
+        const IroningZone& zone = *motion.IroningZone();
+        Transform& lift = *iron.Find("Lift");
+        std::vector<std::pair<const Transform*, const MeshData*>> meshes;
+        for (const MeshRenderer* renderer : lift.Owner().GetComponentsInChildren<MeshRenderer>())
+            meshes.emplace_back(&renderer->GetTransform(), &renderer->mesh->Data());
+        ASSERT_FALSE(meshes.empty());
+
+        for (const Vector2Int& size : {Vector2Int(405, 945), {540, 960}, {720, 960}, {1080, 1920}, {1280, 720}}) {
+            SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+            Display::Current()->Resize(size.x, size.y);
+            Step(2);
+            const float scale = scaler.ScaleFor(Screen::Size());
+            const float bannerAbove = bannerTop * scale;
+            const float hudBelow = ScreenRectOf(bar.GetTransform()).y - barOutline * scale;
+            const Camera& camera = *Camera::Main();
+            // The zone's corners and the middles of its sides, with the iron lowered and raised, turned every way.
+            // Up at the board's narrowing nose the iron must get behind the objects that stand there.
+            for (const float x : {-10.0f, 0.0f, 10.0f}) {
+                for (const float z : {-10.0f, 0.0f, 10.0f}) {
+                    for (const char* pose : {"Down", "Raised"}) {
+                        for (float heading = 0; heading < 360; heading += 45) {
+                            const Vector3 place = zone.ClampIfNeeded({x, 0, z});
+                            SCOPED_TRACE(fmt::format("at {}, {}, {}, turned {}", place.x, place.z, pose, heading));
+                            iron.SetPositionAndRotation(place, FromEuler({0, heading, 0}));
+                            const Transform& posed = *iron.Find(pose);
+                            lift.SetLocalPosition(posed.LocalPosition());
+                            lift.SetLocalRotation(posed.LocalRotation());
+                            Vector2 lowest(std::numeric_limits<float>::max());
+                            Vector2 highest(std::numeric_limits<float>::lowest());
+                            bool onBoard = true;
+                            for (const auto& [transform, mesh] : meshes) {
+                                for (const Vector3& vertex : mesh->positions) {
+                                    const Vector3 world = transform->TransformPoint(vertex);
+                                    onBoard =
+                                        onBoard && Physics::Raycast({world + Axis::Up, Axis::Down}, Physics::Unlimited,
+                                                                    LayerMask::Of({"Ground"}));
+                                    const Vector2 pixel(camera.WorldToScreenPoint(world));
+                                    lowest = glm::min(lowest, pixel);
+                                    highest = glm::max(highest, pixel);
+                                }
                             }
+                            // A raised iron hangs a little over the board's rim when it is turned across it, and so do
+                            // the spouts and handles of the irons wider than the plain one, which sets the zone's
+                            // width.
+                            EXPECT_TRUE(onBoard || pose == std::string_view("Raised") || z > 0 ||
+                                        type != static_cast<int>(IronType::Default));
+                            EXPECT_GE(lowest.x, 0);
+                            EXPECT_LE(highest.x, Screen::Size().x);
+                            EXPECT_GE(lowest.y, bannerAbove);
+                            EXPECT_LE(highest.y, hudBelow);
                         }
-                        // A raised iron hangs a little over the board's rim when it is turned across it.
-                        EXPECT_TRUE(onBoard || pose == std::string_view("Raised") || z > 0);
-                        EXPECT_GE(lowest.x, 0);
-                        EXPECT_LE(highest.x, Screen::Size().x);
-                        EXPECT_GE(lowest.y, bannerAbove);
                     }
                 }
             }
