@@ -180,7 +180,6 @@ TEST_F(ScreenShapesTest, EveryIronLeftAnywhereInItsZoneStaysOnTheBoardBetweenThe
             const float hudBelow = ScreenRectOf(bar.GetTransform()).y - barOutline * scale;
             const Camera& camera = *Camera::Main();
             // The zone's corners and the middles of its sides, with the iron lowered and raised, turned every way.
-            // Up at the board's narrowing nose the iron must get behind the objects that stand there.
             for (const float x : {-10.0f, 0.0f, 10.0f}) {
                 for (const float z : {-10.0f, 0.0f, 10.0f}) {
                     for (const char* pose : {"Down", "Raised"}) {
@@ -208,7 +207,7 @@ TEST_F(ScreenShapesTest, EveryIronLeftAnywhereInItsZoneStaysOnTheBoardBetweenThe
                             // A raised iron hangs a little over the board's rim when it is turned across it, and so do
                             // the spouts and handles of the irons wider than the plain one, which sets the zone's
                             // width.
-                            EXPECT_TRUE(onBoard || pose == std::string_view("Raised") || z > 0 ||
+                            EXPECT_TRUE(onBoard || pose == std::string_view("Raised") ||
                                         type != static_cast<int>(IronType::Default));
                             EXPECT_GE(lowest.x, 0);
                             EXPECT_LE(highest.x, Screen::Size().x);
