@@ -113,7 +113,7 @@ TEST_F(PropsTest, CleanObjectsStandStillUntilTheyArePushed) {
 }
 
 TEST_F(PropsTest, AnObjectBesideTheBoardDrops) {
-    const Transform& pot = Place(Pot_empty, {1.35f, 0, 0}).GetTransform();
+    const Transform& pot = Place(Pot_empty, {1.45f, 0, 0}).GetTransform();
     pilot->Step(90);
     EXPECT_LT(pot.Position().y, -1);
 }

@@ -204,11 +204,8 @@ TEST_F(ScreenShapesTest, EveryIronLeftAnywhereInItsZoneStaysOnTheBoardBetweenThe
                                     highest = glm::max(highest, pixel);
                                 }
                             }
-                            // A raised iron hangs a little over the board's rim when it is turned across it, and so do
-                            // the spouts and handles of the irons wider than the plain one, which sets the zone's
-                            // width.
-                            EXPECT_TRUE(onBoard || pose == std::string_view("Raised") ||
-                                        type != static_cast<int>(IronType::Default));
+                            // A raised iron hangs a little over the board's rim when it is turned across it.
+                            EXPECT_TRUE(onBoard || pose == std::string_view("Raised"));
                             EXPECT_GE(lowest.x, 0);
                             EXPECT_LE(highest.x, Screen::Size().x);
                             EXPECT_GE(lowest.y, bannerAbove);
