@@ -322,6 +322,27 @@ TEST_F(GarmentsTest, EveryGarmentFoldsStepByStepIntoASmallStackOfSeparateLayers)
     }
 }
 
+TEST_F(GarmentsTest, AFoldedGarmentKeepsTheDetailsThatTellItApartOnTop) {
+    // Points of the drawing that must end on the top layer of the stack.
+    const std::pair<WearType, std::vector<Vector2>> cases[] = {
+        {WearType::TShirt, {{38.5f, 40.3f}, {34, 43.2f}}}, // The cuff of the sleeve folded in last.
+        {WearType::Shorts, {{-15, 21}}},                   // The waistband.
+    };
+    for (const auto& [type, details] : cases) {
+        SCOPED_TRACE(Paths::Wear::Get(type));
+        Cloth& cloth = Spawn(type);
+        ASSERT_NO_FATAL_FAILURE(FoldUp(cloth));
+        Mesh stack;
+        cloth.Owner().GetComponentInChildren<SkinnedMeshRenderer>()->BakeMesh(stack);
+        for (const Vector2& detail : details) {
+            const Vector3 place = PlaceOf(stack.Data(), detail);
+            const std::vector<float> layers = LayersAt(stack.Data(), {place.x, place.z});
+            EXPECT_TRUE(!layers.empty() && layers.back() - place.y < 0.001f) << detail.x << ", " << detail.y;
+        }
+        cloth.Owner().DestroyNow();
+    }
+}
+
 TEST_F(GarmentsTest, AFlapTurnedOverShowsTheBackOfItsClothAndNoneOfTheFrontsDetails) {
     struct Case {
         WearType type;
