@@ -13,6 +13,8 @@
 #include "platform/privacy/QvPrivacyManager.h"
 #include "tests/game/gui/ScreensFixture.h"
 
+#include <array>
+
 namespace brisklane::tests {
 namespace {
 
@@ -171,7 +173,8 @@ TEST_F(ScreenShapesTest, EveryIronLeftAnywhereInItsZoneStaysOnTheBoardBetweenThe
             meshes.emplace_back(&renderer->GetTransform(), &renderer->mesh->Data());
         ASSERT_FALSE(meshes.empty());
 
-        for (const Vector2Int& size : {Vector2Int(405, 945), {540, 960}, {720, 960}, {1080, 1920}, {1280, 720}}) {
+        const std::array<Vector2Int, 5> sizes{{{405, 945}, {540, 960}, {720, 960}, {1080, 1920}, {1280, 720}}};
+        for (const Vector2Int& size : sizes) {
             SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
             Display::Current()->Resize(size.x, size.y);
             Step(2);
@@ -179,6 +182,15 @@ TEST_F(ScreenShapesTest, EveryIronLeftAnywhereInItsZoneStaysOnTheBoardBetweenThe
             const float bannerAbove = bannerTop * scale;
             const float hudBelow = ScreenRectOf(bar.GetTransform()).y - barOutline * scale;
             const Camera& camera = *Camera::Main();
+            // The camera's own mapping, worked out once for the window rather than again for each corner.
+            const Matrix4 view = camera.ViewMatrix();
+            const Vector2 halfExtentsAtOne = camera.HalfExtentsAt(1);
+            const auto toScreen = [&](Vector3 world) {
+                const Vector3 seen = view * Vector4(world, 1);
+                return (Vector2(seen) / (halfExtentsAtOne * seen.z) / 2.0f + 0.5f) * Screen::Size();
+            };
+            ASSERT_LT(glm::distance(toScreen(iron.Position()), Vector2(camera.WorldToScreenPoint(iron.Position()))),
+                      0.01f);
             // The zone's corners and the middles of its sides, with the iron lowered and raised, turned every way.
             for (const float x : {-10.0f, 0.0f, 10.0f}) {
                 for (const float z : {-10.0f, 0.0f, 10.0f}) {
@@ -192,20 +204,24 @@ TEST_F(ScreenShapesTest, EveryIronLeftAnywhereInItsZoneStaysOnTheBoardBetweenThe
                             lift.SetLocalRotation(posed.LocalRotation());
                             Vector2 lowest(std::numeric_limits<float>::max());
                             Vector2 highest(std::numeric_limits<float>::lowest());
+                            // Where a lowered iron lies does not depend on the window. A raised one hangs a little
+                            // over the board's rim when it is turned across it.
+                            const bool checksBoard = pose == std::string_view("Down") && size == sizes.front();
                             bool onBoard = true;
                             for (const auto& [transform, mesh] : meshes) {
+                                const Matrix4 toWorld = transform->LocalToWorld();
                                 for (const Vector3& vertex : mesh->positions) {
-                                    const Vector3 world = transform->TransformPoint(vertex);
+                                    const Vector3 world = toWorld * Vector4(vertex, 1);
                                     onBoard =
-                                        onBoard && Physics::Raycast({world + Axis::Up, Axis::Down}, Physics::Unlimited,
-                                                                    LayerMask::Of({"Ground"}));
-                                    const Vector2 pixel(camera.WorldToScreenPoint(world));
+                                        onBoard && (!checksBoard ||
+                                                    Physics::Raycast({world + Axis::Up, Axis::Down}, Physics::Unlimited,
+                                                                     LayerMask::Of({"Ground"})));
+                                    const Vector2 pixel = toScreen(world);
                                     lowest = glm::min(lowest, pixel);
                                     highest = glm::max(highest, pixel);
                                 }
                             }
-                            // A raised iron hangs a little over the board's rim when it is turned across it.
-                            EXPECT_TRUE(onBoard || pose == std::string_view("Raised"));
+                            EXPECT_TRUE(onBoard);
                             EXPECT_GE(lowest.x, 0);
                             EXPECT_LE(highest.x, Screen::Size().x);
                             EXPECT_GE(lowest.y, bannerAbove);
