@@ -16,6 +16,10 @@ constexpr float Drag = 1.0f;
 /// The distances from the outline between which the rim and the shadow are drawn.
 constexpr float HemInside = -0.4f - Drag;
 constexpr float HemOutside = 2.8f;
+/// How far, in texels, the cloth's mesh reaches past the last texel that may show cloth.
+constexpr float TrimMargin = 2.0f;
+/// Closer vertices are one.
+constexpr float SamePlace = 1e-3f;
 /// The room between two layers of a stack, in canvas units like every length in this file.
 constexpr float LayerGap = 0.7f;
 constexpr float WorldScale = CanvasWorldSize / CanvasSize;
@@ -115,7 +119,7 @@ public:
             if (!vertices[face[0]].shadow)
                 hemFaces.push_back(HemOf(face));
         }
-        rig.cloth = MakeMesh("Cloth", clothFaces);
+        rig.cloth = MakeMesh("Cloth", TrimmedToCloth(std::move(clothFaces)));
         rig.hem = MakeMesh("Hem", hemFaces);
         return std::move(rig);
     }
@@ -177,6 +181,72 @@ private:
                         [&](const Vertex& vertex) { return farthest - glm::dot(vertex.rest, direction); });
         }
         return face;
+    }
+
+    /// The faces cut down to the cloth that they hold, with room for the creases' drag. Whatever of a face lies beyond
+    /// is shaded in every frame only to be discarded, which in software costs as much as cloth does.
+    std::vector<Face> TrimmedToCloth(std::vector<Face> clothFaces) {
+        const auto firstCut = static_cast<std::uint32_t>(vertices.size());
+        for (Face& face : clothFaces) {
+            const std::vector<glm::ivec2> texels = TexelsOf(face, -CanvasSize, Drag);
+            for (int turn = 0; turn < 8; ++turn) {
+                const float angle = glm::radians(45.0f * static_cast<float>(turn));
+                const glm::vec2 direction(std::cos(angle), std::sin(angle));
+                float farthest = -2 * CanvasSize;
+                for (const glm::ivec2& texel : texels)
+                    farthest = std::max(farthest, glm::dot(cloth.Centre(texel.x, texel.y), direction));
+                farthest += TrimMargin * cloth.TexelSize();
+                Crossings crossings;
+                face = Clip(face, crossings,
+                            [&](const Vertex& vertex) { return farthest - glm::dot(vertex.rest, direction); });
+            }
+        }
+        std::erase(clothFaces, Face());
+        // Neighbours cut along one line share its ends.
+        std::vector<std::uint32_t> cuts;
+        for (Face& face : clothFaces) {
+            for (std::uint32_t& index : face) {
+                if (index < firstCut)
+                    continue;
+                const auto same = std::ranges::find_if(cuts, [&](std::uint32_t cut) {
+                    return glm::distance(vertices[cut].rest, vertices[index].rest) < SamePlace;
+                });
+                if (same == cuts.end())
+                    cuts.push_back(index);
+                else
+                    index = *same;
+            }
+        }
+        // A neighbour that a cut ends on takes the cut's end into its edge too, or the two would part along it.
+        for (Face& face : clothFaces)
+            face = WithCutsOnItsEdges(face, cuts);
+        return clothFaces;
+    }
+
+    /// The face with each of `cuts` that lies inside one of its edges, in order along it.
+    [[nodiscard]] Face WithCutsOnItsEdges(const Face& face, std::span<const std::uint32_t> cuts) const {
+        Face ring;
+        for (size_t i = 0; i < face.size(); ++i) {
+            const glm::vec2 from = vertices[face[i]].rest;
+            const glm::vec2 along = vertices[face[(i + 1) % face.size()]].rest - from;
+            const float length = glm::length(along);
+            ring.push_back(face[i]);
+            if (length < SamePlace)
+                continue;
+            std::vector<std::pair<float, std::uint32_t>> onEdge;
+            for (const std::uint32_t index : cuts) {
+                const glm::vec2 offset = vertices[index].rest - from;
+                const float share = glm::dot(offset, along) / (length * length);
+                const float aside = std::abs(offset.x * along.y - offset.y * along.x) / length;
+                if (aside < SamePlace && share * length > SamePlace && (1 - share) * length > SamePlace)
+                    onEdge.emplace_back(share, index);
+            }
+            std::ranges::sort(onEdge);
+            for (const auto& [share, index] : onEdge)
+                if (std::ranges::find(face, index) == face.end())
+                    ring.push_back(index);
+        }
+        return ring;
     }
 
     /// The part of a face where `distance` is positive. Faces clipped with the same `crossings` share new vertices.

@@ -62,6 +62,61 @@ TEST(GarmentContent, BadRecipesStopTheBuildAtTheirFileAndField) {
     }
 }
 
+TEST(GarmentContent, TheClothsMeshCoversItsClothWithoutGapsAndLittleBeyond) {
+    std::string recipe(Vest);
+    recipe.replace(recipe.find("H20 V70"), 7, "H14 L24 70");
+    const Garment garment = MakeGarment(Recipe::Parse(recipe), FlatBelow);
+    const ModelMesh& mesh = garment.rig.cloth;
+    const auto drawn = [&](std::uint32_t index) {
+        return CanvasCorner + glm::vec2(mesh.uvs[index].x, 1 - mesh.uvs[index].y) * CanvasSize;
+    };
+    const auto cross = [](glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; };
+    const auto isCovered = [&](glm::vec2 point) {
+        for (size_t first = 0; first < mesh.indices.size(); first += 3) {
+            const glm::vec2 a = drawn(mesh.indices[first]) - point, b = drawn(mesh.indices[first + 1]) - point,
+                            c = drawn(mesh.indices[first + 2]) - point;
+            const float sides[] = {cross(a, b), cross(b, c), cross(c, a)};
+            if (std::ranges::all_of(sides, [](float side) { return side >= 0; }) ||
+                std::ranges::all_of(sides, [](float side) { return side <= 0; }))
+                if (std::abs(cross(b - a, c - a)) > 1e-6f)
+                    return true;
+        }
+        return false;
+    };
+
+    // Whatever may show cloth is covered, and little that cannot.
+    const Canvas<ClothTexel>& cloth = garment.cloth;
+    int covered = 0;
+    int beyond = 0;
+    for (int y = 0; y < cloth.Size(); y += 3) {
+        for (int x = 0; x < cloth.Size(); x += 3) {
+            const float edge = cloth.At(x, y).edge;
+            if (edge > 4 || !isCovered(cloth.Centre(x, y))) {
+                ASSERT_GT(edge, 1) << cloth.Centre(x, y).x << ", " << cloth.Centre(x, y).y;
+                continue;
+            }
+            ++covered;
+            beyond += edge > 1.5f;
+        }
+    }
+    EXPECT_LT(beyond, covered / 25);
+
+    // An edge of a single triangle is on the outline, with nothing beyond it: a neighbour there would leave a crack.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> uses;
+    for (size_t first = 0; first < mesh.indices.size(); first += 3)
+        for (int corner = 0; corner < 3; ++corner)
+            ++uses[std::minmax(mesh.indices[first + corner], mesh.indices[first + (corner + 1) % 3])];
+    for (const auto& [edge, count] : uses) {
+        const glm::vec2 from = drawn(edge.first), to = drawn(edge.second);
+        if (count > 1 || glm::distance(from, to) < 0.01f)
+            continue;
+        const glm::vec2 middle = (from + to) / 2.0f;
+        const glm::vec2 aside = 0.01f * glm::normalize(glm::vec2(to.y - from.y, from.x - to.x));
+        EXPECT_FALSE(isCovered(middle + aside) && isCovered(middle - aside))
+            << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+    }
+}
+
 TEST(GarmentContent, CountedWrinklesLieOnTheClothAndCatchTheLight) {
     const Garment garment = MakeGarment(Recipe::Parse(Vest), FlatBelow);
     const Canvas<WrinkleTexel>& wrinkles = garment.wrinkles;
