@@ -1,6 +1,7 @@
 #include "desktop/DesktopApplication.h"
 
 #include "base/Files.h"
+#include "base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,9 @@
 #include "tools/services/ServicesServer.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <thread>
 
 namespace brisklane::desktop {
 namespace {
@@ -69,6 +73,36 @@ protected:
                     .extraContentRoots = {folder.Path()}};
     std::optional<DesktopApplication> application;
 };
+
+/// The software rasteriser's threads in this process, none with a graphics card.
+long Rasterisers() {
+    long count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        count += Trim(ReadFile(task.path() / "comm").value_or("")).starts_with("llvmpipe-");
+    return count;
+}
+
+TEST_F(DesktopApplicationTest, ASoftwareRasteriserLeavesTheGameACoreUnlessThePlayerSaysHowManyThreadsItStarts) {
+    unsetenv("LP_NUM_THREADS");
+    Start();
+    const long cores = std::thread::hardware_concurrency();
+    // The driver may start fewer on many cores.
+    if (Rasterisers() > 0 && cores <= 16) {
+        EXPECT_EQ(Rasterisers(), std::max(cores - 1, 1L));
+    } else if (Rasterisers() > 0) {
+        EXPECT_LT(Rasterisers(), cores);
+    }
+    // Nor does anything that the game launches inherit the choice.
+    EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
+
+    setenv("LP_NUM_THREADS", "3", 1);
+    Start();
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "3");
+    if (Rasterisers() > 0) {
+        EXPECT_EQ(Rasterisers(), 3);
+    }
+    unsetenv("LP_NUM_THREADS");
+}
 
 TEST_F(DesktopApplicationTest, TheConsentDialogsAreAnsweredWithThePointerOneClickEach) {
     Start();

@@ -10,6 +10,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
+#include <thread>
+
 namespace brisklane::engine {
 namespace {
 
@@ -78,6 +81,27 @@ void KeepDriverLoaded() {
             dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// A software rasteriser starts a thread for each core, and while they draw, the thread that hands them the frame would
+/// share a core with one of them. While this lives, one that starts leaves the game a core of its own, unless the
+/// player has chosen how many threads it starts. The driver reads the choice only as it starts, and what the game
+/// launches meanwhile gets the player's environment back.
+class CoreForTheGame {
+public:
+    CoreForTheGame() {
+        if (const unsigned cores = std::thread::hardware_concurrency(); cores > 1 && !std::getenv(Variable))
+            isChosen = setenv(Variable, std::to_string(cores - 1).c_str(), 0) == 0;
+    }
+    CoreForTheGame(const CoreForTheGame&) = delete;
+    ~CoreForTheGame() {
+        if (isChosen)
+            unsetenv(Variable);
+    }
+
+private:
+    static constexpr const char* Variable = "LP_NUM_THREADS";
+    bool isChosen = false;
+};
+
 SDL_Window* CreateSystemWindow(int width, int height) {
     return SDL_CreateWindow(Application::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                             height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -86,6 +110,7 @@ SDL_Window* CreateSystemWindow(int width, int height) {
 } // namespace
 
 Window::Window(const DisplayOptions& options) : offscreen(options.offscreen) {
+    const CoreForTheGame core;
     try {
         StartVideo();
         Open(options);
