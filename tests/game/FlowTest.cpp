@@ -129,6 +129,23 @@ TEST_F(FlowTest, ASecondInTheMenuReadiesWhatTheLevelShowsFirst) {
     EXPECT_LE(frames, 60);
 }
 
+TEST_F(FlowTest, TheMenuCompilesTheShadingOfEachGarmentInTheLevelsLookSoThatNoneCompilesAsItComesIn) {
+    // In this look the T-shirt is plain and the trousers are printed, which takes a variant of their own.
+    UseLevels(R"([{"themeType": "First", "levelSequence": ["TShirt", "Pants"]}])");
+    pilotOptions.drawsEveryFrame = true;
+    StartToMenu();
+    StepSeconds(1);
+    const Shader& cloth = *Resources::Require<Shader>("Shaders/Cloth");
+    const size_t compiled = cloth.CompiledVariants();
+    Touch({});
+    AwaitState(Ironing);
+    Wear().CompleteImmediately();
+    AwaitState(WearMoveIn);
+    Step(2);
+    ASSERT_TRUE(Wear().WearObject().RequireComponent<Cloth>().MeshMaterials().back()->MainTexture());
+    EXPECT_EQ(cloth.CompiledVariants(), compiled);
+}
+
 TEST_F(FlowTest, AGarmentTakesOneTapForEachFoldAndOneMoreAndTapsDuringAFoldDoNothing) {
     UseLevels(R"([{"themeType": "First", "levelSequence": ["Shirt"]}])");
     StartToIroning();

@@ -62,6 +62,8 @@ public:
 
     /// Null when it does not compile. For the renderer.
     [[nodiscard]] const ShaderProgram* Program(Variant variant) const;
+    /// How many variants it has compiled so far, each of which cost a frame a few milliseconds.
+    [[nodiscard]] size_t CompiledVariants() const { return programs.size(); }
 
 private:
     class Parser;

@@ -48,9 +48,10 @@ bool FindEdgesOfOne(const SceneObject& root) {
 constexpr std::string_view LevelCharacters = "0123456789%!?.,:' ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 /// A garment's first frame on screen would compile the driver's code for its shaders, send its maps and find its edges.
-/// A copy that is never shown does that here.
-void PrepareGarment(WearType wear) {
+/// A copy that is never shown, in the level's look, does that here.
+void PrepareGarment(WearType wear, ThemeType theme) {
     SceneObject& garment = Instantiate(Resources::RequireTemplate(Paths::Wear::Get(wear)));
+    DataHub::Instance().WearThemeData().ConfigureWear(wear, garment, theme);
     Global<SceneRenderer>().Prepare(garment);
     garment.DestroyNow();
 }
@@ -91,9 +92,9 @@ void LevelBootstrap::Initialize() {
     FindEdges(wardrobe->Owner());
     ResetGameElements();
     // While the splash still shows, where waiting for its maps costs nothing. The driver's code that this compiles
-    // serves every garment.
-    if (Display::Current() && !loadedWears.empty())
-        PrepareGarment(loadedWears.front());
+    // serves every garment whose maps are of the same kinds.
+    if (Display::Current() && !loadedWears.empty() && preparedWears.emplace(loadedWears.front(), loadedTheme).second)
+        PrepareGarment(loadedWears.front(), loadedTheme);
 }
 
 void LevelBootstrap::OnUpdate() {
@@ -101,7 +102,7 @@ void LevelBootstrap::OnUpdate() {
         PrepareLevel();
 }
 
-void LevelBootstrap::PrepareLevel() const {
+void LevelBootstrap::PrepareLevel() {
     for (const WearType wear : loadedWears) {
         const SceneObject& garment = Resources::RequireTemplate(Paths::Wear::Get(wear));
         for (const Texture* map : garment.RequireComponent<Cloth>().Maps())
@@ -113,6 +114,11 @@ void LevelBootstrap::PrepareLevel() const {
         // Only now, so that their memory does not add to that of the decoded maps.
         if (FindEdgesOfOne(garment))
             return;
+        // A look may give it a print, which takes other code.
+        if (preparedWears.emplace(wear, loadedTheme).second) {
+            PrepareGarment(wear, loadedTheme);
+            return;
+        }
         const Cloth& cloth = garment.RequireComponent<Cloth>();
         const auto heightmap = cloth.Heightmap();
         if (const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
@@ -162,6 +168,7 @@ void LevelBootstrap::ResetGameElements() {
     ResetToGameplay();
     ResetIronPosition();
     KeepOnlyGarments(module.levelSequence);
+    loadedTheme = module.themeType;
 }
 
 void LevelBootstrap::KeepOnlyGarments(const std::vector<WearType>& wears) {

@@ -4,6 +4,8 @@
 #include "engine/math/AnimationCurve.h"
 #include "game/data/ThemesData.h"
 
+#include <set>
+
 namespace brisklane::game {
 
 class IUaService;
@@ -48,8 +50,9 @@ private:
     void OnUpdate() override;
     void WearDef_OnMessage(const std::string& text, std::string_view templatePath);
     /// While the menu shows, a step a frame: sends the next garment map that a worker has decoded, or else finds the
-    /// edges of the next mesh that the level will show, a garment's wrinkle limits or its masks.
-    void PrepareLevel() const;
+    /// edges of the next mesh that the level will show, compiles a garment's shading in the level's look, or finds its
+    /// wrinkle limits or its masks.
+    void PrepareLevel();
     /// Their maps are most of what a level takes in memory.
     void KeepOnlyGarments(const std::vector<WearType>& wears);
     /// Done while the menu shows, so that no garment stutters as it comes in.
@@ -77,6 +80,9 @@ private:
     IronType lastUsedIronType = IronType::None;
     Handle<SceneObject> iron;
     std::vector<WearType> loadedWears;
+    ThemeType loadedTheme = ThemeType::None;
+    /// Those whose shading the driver has compiled, each in a look.
+    std::set<std::pair<WearType, ThemeType>> preparedWears;
 };
 
 } // namespace brisklane::game
