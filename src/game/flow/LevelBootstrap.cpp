@@ -21,6 +21,7 @@
 #include "game/ironing/Cloth.h"
 #include "game/ironing/IronRaiseMotion.h"
 #include "game/ironing/IronTouchMotion.h"
+#include "game/ironing/IroningCloth.h"
 #include "game/ironing/IroningProgressChecker.h"
 #include "game/ironing/WrinkleCounter.h"
 
@@ -104,7 +105,11 @@ void LevelBootstrap::OnUpdate() {
 
 void LevelBootstrap::PrepareLevel() {
     for (const WearType wear : loadedWears) {
-        const SceneObject& garment = Resources::RequireTemplate(Paths::Wear::Get(wear));
+        // `PrefetchGarments` reads them, a file a frame.
+        const auto path = Paths::Wear::Get(wear);
+        if (!Resources::IsTemplateLoaded(path))
+            return;
+        const SceneObject& garment = Resources::RequireTemplate(path);
         for (const Texture* map : garment.RequireComponent<Cloth>().Maps())
             if (!map->IsSent()) {
                 if (map->IsPrefetched())
@@ -136,6 +141,12 @@ void LevelBootstrap::PrepareLevel() {
         });
         if (RenderTexture::Reserve(size.x, size.y, static_cast<int>(ofSize)))
             return;
+        // The iron's first stamp into a mask of that size would take the frame as long.
+        if (const auto* drawer = iron->GetComponentInChildren<DrawIronMask>();
+            drawer && stampedSizes.emplace(size.x, size.y).second) {
+            drawer->Prepare(size);
+            return;
+        }
     }
     const WearModule& module =
         DataHub::Instance().WearData().GetModule(ServicesHub::Instance().PlayerDataService().ModuleIndex());
@@ -177,8 +188,9 @@ void LevelBootstrap::KeepOnlyGarments(const std::vector<WearType>& wears) {
             Resources::Unload(Paths::Wear::Get(wear));
     // Pictures decoded ahead for the last level, such as a screen that did not show, would stay.
     Texture::ForgetPrefetched();
-    // Not before the last level's maps have gone, which would double the memory that they take.
-    Resources::UnloadUnusedAssets({this, &LevelBootstrap::PrefetchGarments});
+    // Not before the last level's maps have gone, which would double the memory that they take, and not in the frame
+    // that frees them either, which is work enough for it.
+    Resources::UnloadUnusedAssets({this, [this] { MainThread::Post({this, &LevelBootstrap::PrefetchGarments}); }});
 }
 
 void LevelBootstrap::PrefetchGarments() {

@@ -49,9 +49,9 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void WearDef_OnMessage(const std::string& text, std::string_view templatePath);
-    /// While the menu shows, a step a frame: sends the next garment map that a worker has decoded, or else finds the
-    /// edges of the next mesh that the level will show, compiles a garment's shading in the level's look, or finds its
-    /// wrinkle limits or its masks.
+    /// While the menu shows, a step a frame once `PrefetchGarments` has read the garments: sends the next garment map
+    /// that a worker has decoded, or else finds the edges of the next mesh that the level will show, compiles a
+    /// garment's shading in the level's look, finds its wrinkle limits or its masks, or readies the iron's first stamp.
     void PrepareLevel();
     /// Their maps are most of what a level takes in memory.
     void KeepOnlyGarments(const std::vector<WearType>& wears);
@@ -83,6 +83,8 @@ private:
     ThemeType loadedTheme = ThemeType::None;
     /// Those whose shading the driver has compiled, each in a look.
     std::set<std::pair<WearType, ThemeType>> preparedWears;
+    /// The sizes of mask that the iron has stamped or been readied for.
+    std::set<std::pair<int, int>> stampedSizes;
 };
 
 } // namespace brisklane::game

@@ -21,6 +21,10 @@ void DrawIronMask::OnCreate() {
     drawMaterial.emplace(drawShader).SetTexture(BrushId, brushMask);
 }
 
+void DrawIronMask::Prepare(Vector2Int maskSize) const {
+    StampTexture::Prepare(*drawMaterial, maskSize);
+}
+
 void DrawIronMask::DrawIronTrail(Vector3 ironPosition, float rotationDegrees, float maxDistance) {
     const auto hit = Physics::Raycast({ironPosition, Axis::Down}, maxDistance, LayerManager::Cloth());
     const Cloth* cloth = hit ? hit->collider->Owner().GetComponentInParent<Cloth>() : nullptr;

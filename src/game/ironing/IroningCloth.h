@@ -12,6 +12,8 @@ public:
 
     /// Looks straight down from the position. The rotation is the iron's heading in the world.
     void DrawIronTrail(Vector3 ironPosition, float rotationDegrees, float maxDistance);
+    /// Does what its first stamp into a mask of that size would, ahead: see `StampTexture::Prepare`.
+    void Prepare(Vector2Int maskSize) const;
 
 private:
     void OnCreate() override;

@@ -39,6 +39,15 @@ StampTexture::StampTexture(int width, int height, std::string name, StampStorage
     texture->SetName(std::move(name));
 }
 
+void StampTexture::Prepare(const Material& brush, Vector2Int size) {
+    // Into a texel that nothing shows.
+    const auto before = RenderTexture::Temporary(size.x, size.y);
+    RenderTexture texel(1, 1);
+    const PixelRect area{0, 0, 1, 1};
+    Blit(texel, *before, area);
+    Blit(*before, texel, brush, area);
+}
+
 void StampTexture::Stamp(const Material& brush) {
     const PixelRect area = AreaUnder(brush, *texture);
     if (area.IsEmpty())

@@ -44,6 +44,9 @@ public:
 
     /// The material gets the texture so far as its source, and has the brush's properties set.
     void Stamp(const Material& brush);
+    /// Does what a first stamp with the brush into a texture of that size would, which would otherwise cost that frame
+    /// milliseconds: compiles the driver's code for the brush and takes from the pool the copy that a stamp draws from.
+    static void Prepare(const Material& brush, Vector2Int size);
     /// Bounds all the stamps since the last call.
     [[nodiscard]] PixelRect TakeChangedArea() { return std::exchange(changedArea, {}); }
 
