@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Global.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/FrameLoop.h"
 
 #include <GLES3/gl3.h>
 
@@ -200,6 +201,8 @@ void Texture::Prefetch(std::span<const Texture* const> textures) {
 }
 
 void Texture::SendOnePrefetched() {
+    if (!FrameLoop::CanStepAhead())
+        return;
     auto& textures = Global<PrefetchedTextures>().textures;
     for (auto next = textures.begin(); next != textures.end();) {
         const auto texture = std::static_pointer_cast<const Texture>(next->lock());
@@ -210,6 +213,7 @@ void Texture::SendOnePrefetched() {
         next = textures.erase(next);
         if (texture && !texture->IsSent()) {
             texture->Send();
+            FrameLoop::TakeStepAhead();
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/MainThread.h"
 #include "engine/resources/ContentFiles.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 
 #include <map>
@@ -194,6 +195,7 @@ void Resources::UnloadUnusedAssets(Action<> afterwards) {
         MainThread::Post([sweep] {
             MainThread::Post([sweep] {
                 sweep();
+                FrameLoop::TakeStepAhead();
                 for (const Action<>& call : std::exchange(Global<Cache>().afterSweep, {}))
                     call();
             });

@@ -38,6 +38,7 @@ struct LoopState {
     WaitList afterUpdate;
     WaitList atEndOfFrame;
     double physicsDebt = 0;
+    bool hasSteppedAhead = false;
 };
 
 } // namespace
@@ -46,8 +47,17 @@ Event<>& FrameLoop::On(FramePhase phase) {
     return Global<LoopState>().phases[static_cast<size_t>(phase)];
 }
 
+bool FrameLoop::CanStepAhead() {
+    return !Global<LoopState>().hasSteppedAhead;
+}
+
+void FrameLoop::TakeStepAhead() {
+    Global<LoopState>().hasSteppedAhead = true;
+}
+
 void FrameLoop::Run(float unscaledDeltaTime) {
     LoopState& state = Global<LoopState>();
+    state.hasSteppedAhead = false;
     Scene& scene = Scene::Current();
     Time::BeginFrame(unscaledDeltaTime);
 

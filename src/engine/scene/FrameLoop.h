@@ -24,6 +24,13 @@ Event<>& On(FramePhase phase);
 /// Runs one whole frame.
 void Run(float unscaledDeltaTime);
 
+/// Work ahead of need, such as reading what a later screen shows or sending a texture before it is drawn, goes a step
+/// of a few milliseconds at a time, and a frame takes one such step at most, so that the steps of different systems do
+/// not add up in one frame. Whether this frame has yet to take its step.
+[[nodiscard]] bool CanStepAhead();
+/// Says that this frame has taken its step ahead.
+void TakeStepAhead();
+
 } // namespace FrameLoop
 
 /// What routines wait for. All but `EndOfFrame` complete after a later frame's `OnUpdate`.

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/ui/Font.h"
 #include "game/data/DataHub.h"
 #include "game/data/ObstaclesData.h"
@@ -99,53 +100,55 @@ void LevelBootstrap::Initialize() {
 }
 
 void LevelBootstrap::OnUpdate() {
-    if (GameStage::Instance().CurrentGameState() == GameStateType::Menu && Display::Current())
-        PrepareLevel();
+    if (GameStage::Instance().CurrentGameState() == GameStateType::Menu && Display::Current() &&
+        FrameLoop::CanStepAhead() && PrepareLevel())
+        FrameLoop::TakeStepAhead();
 }
 
-void LevelBootstrap::PrepareLevel() {
+bool LevelBootstrap::PrepareLevel() {
     for (const WearType wear : loadedWears) {
         // `PrefetchGarments` reads them, a file a frame.
         const auto path = Paths::Wear::Get(wear);
         if (!Resources::IsTemplateLoaded(path))
-            return;
+            return false;
         const SceneObject& garment = Resources::RequireTemplate(path);
         for (const Texture* map : garment.RequireComponent<Cloth>().Maps())
             if (!map->IsSent()) {
-                if (map->IsPrefetched())
-                    map->Send();
-                return;
+                if (!map->IsPrefetched())
+                    return false;
+                map->Send();
+                return true;
             }
         // Only now, so that their memory does not add to that of the decoded maps.
         if (FindEdgesOfOne(garment))
-            return;
+            return true;
         // A look may give it a print, which takes other code.
         if (preparedWears.emplace(wear, loadedTheme).second) {
             PrepareGarment(wear, loadedTheme);
-            return;
+            return true;
         }
         const Cloth& cloth = garment.RequireComponent<Cloth>();
         const auto heightmap = cloth.Heightmap();
         if (const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
             !WrinkleLimits::IsKnown(heightmap, threshold)) {
             static_cast<void>(WrinkleLimits::Of(heightmap, threshold));
-            return;
+            return true;
         }
         // Its first level would otherwise take fresh memory for it as it starts.
         if (IroningProgressChecker::ReserveReading(heightmap->Width()))
-            return;
+            return true;
         // Each garment of the level takes a mask, which would be allocated as the level starts.
         const Vector2Int size = cloth.MapSize();
         const auto ofSize = std::ranges::count_if(loadedWears, [&](WearType other) {
             return Resources::RequireTemplate(Paths::Wear::Get(other)).RequireComponent<Cloth>().MapSize() == size;
         });
         if (RenderTexture::Reserve(size.x, size.y, static_cast<int>(ofSize)))
-            return;
+            return true;
         // The iron's first stamp into a mask of that size would take the frame as long.
         if (const auto* drawer = iron->GetComponentInChildren<DrawIronMask>();
             drawer && stampedSizes.emplace(size.x, size.y).second) {
             drawer->Prepare(size);
-            return;
+            return true;
         }
     }
     const WearModule& module =
@@ -154,10 +157,10 @@ void LevelBootstrap::PrepareLevel() {
         for (const auto& [type, placements] : obstacles)
             if (const auto path = DataHub::Instance().ObstaclesData().GetObstaclePathForType(type);
                 path && FindEdgesOfOne(Resources::RequireTemplate(*path)))
-                return;
+                return true;
     // The level's texts, such as its number and how much is ironed, would each render new glyphs as they first show.
     if (Font::Default()->Prepare(LevelCharacters, 2))
-        return;
+        return true;
     // What shows as the level starts and ends, each read from its file a frame.
     using enum GuiElementType;
     for (const std::string_view path :
@@ -166,8 +169,9 @@ void LevelBootstrap::PrepareLevel() {
           Paths::Screens::GetScreenPath(GameOver)})
         if (!Resources::IsTemplateLoaded(path)) {
             static_cast<void>(Resources::RequireTemplate(path));
-            return;
+            return true;
         }
+    return false;
 }
 
 void LevelBootstrap::ResetGameElements() {
@@ -188,16 +192,18 @@ void LevelBootstrap::KeepOnlyGarments(const std::vector<WearType>& wears) {
             Resources::Unload(Paths::Wear::Get(wear));
     // Pictures decoded ahead for the last level, such as a screen that did not show, would stay.
     Texture::ForgetPrefetched();
-    // Not before the last level's maps have gone, which would double the memory that they take, and not in the frame
-    // that frees them either, which is work enough for it.
-    Resources::UnloadUnusedAssets({this, [this] { MainThread::Post({this, &LevelBootstrap::PrefetchGarments}); }});
+    // Not before the last level's maps have gone, which would double the memory that they take.
+    Resources::UnloadUnusedAssets({this, &LevelBootstrap::PrefetchGarments});
 }
 
 void LevelBootstrap::PrefetchGarments() {
     // A garment's files a frame: all at once, they held up the menu's frame for some 6 ms.
     for (const WearType wear : loadedWears)
         if (const auto path = Paths::Wear::Get(wear); !Resources::IsTemplateLoaded(path)) {
-            static_cast<void>(Resources::RequireTemplate(path));
+            if (FrameLoop::CanStepAhead()) {
+                static_cast<void>(Resources::RequireTemplate(path));
+                FrameLoop::TakeStepAhead();
+            }
             MainThread::Post({this, &LevelBootstrap::PrefetchGarments});
             return;
         }

@@ -49,10 +49,11 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void WearDef_OnMessage(const std::string& text, std::string_view templatePath);
-    /// While the menu shows, a step a frame once `PrefetchGarments` has read the garments: sends the next garment map
-    /// that a worker has decoded, or else finds the edges of the next mesh that the level will show, compiles a
-    /// garment's shading in the level's look, finds its wrinkle limits or its masks, or readies the iron's first stamp.
-    void PrepareLevel();
+    /// While the menu shows, a step ahead of the level once `PrefetchGarments` has read the garments: sends the next
+    /// garment map that a worker has decoded, or else finds the edges of the next mesh that the level will show,
+    /// compiles a garment's shading in the level's look, finds its wrinkle limits or its masks, or readies the iron's
+    /// first stamp. Says whether it took one.
+    bool PrepareLevel();
     /// Their maps are most of what a level takes in memory.
     void KeepOnlyGarments(const std::vector<WearType>& wears);
     /// Done while the menu shows, so that no garment stutters as it comes in.

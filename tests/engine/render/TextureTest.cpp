@@ -1,4 +1,5 @@
 #include "engine/render/Material.h"
+#include "engine/scene/FrameLoop.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace brisklane::tests {
@@ -43,10 +44,21 @@ TEST_F(TextureTest, PicturesDecodedAheadAreSentOneAFrameUnlessForgotten) {
     Texture::Prefetch(ahead);
     BackgroundWork::WaitForAll();
 
-    Texture::SendOnePrefetched();
+    // As the display does in each frame that it draws.
+    const auto frame = [] {
+        FrameLoop::Run(0);
+        Texture::SendOnePrefetched();
+    };
+    frame();
     EXPECT_TRUE(first->IsSent());
-    EXPECT_FALSE(second->IsSent());
     Texture::SendOnePrefetched();
+    EXPECT_FALSE(second->IsSent());
+    // Nor in a frame that has taken its step ahead otherwise.
+    FrameLoop::Run(0);
+    FrameLoop::TakeStepAhead();
+    Texture::SendOnePrefetched();
+    EXPECT_FALSE(second->IsSent());
+    frame();
     EXPECT_TRUE(second->IsSent());
 
     const auto third = Resources::Require<Texture>("Third");
@@ -55,7 +67,7 @@ TEST_F(TextureTest, PicturesDecodedAheadAreSentOneAFrameUnlessForgotten) {
     BackgroundWork::WaitForAll();
     Texture::ForgetPrefetched();
     EXPECT_FALSE(third->IsPrefetched());
-    Texture::SendOnePrefetched();
+    frame();
     EXPECT_FALSE(third->IsSent());
 }
 
