@@ -122,11 +122,6 @@ bool LevelBootstrap::PrepareLevel() {
         // Only now, so that their memory does not add to that of the decoded maps.
         if (FindEdgesOfOne(garment))
             return true;
-        // A look may give it a print, which takes other code.
-        if (preparedWears.emplace(wear, loadedTheme).second) {
-            PrepareGarment(wear, loadedTheme);
-            return true;
-        }
         const Cloth& cloth = garment.RequireComponent<Cloth>();
         const auto heightmap = cloth.Heightmap();
         if (const float threshold = DataHub::Instance().WearData().OriginalHeightmapThreshold();
@@ -144,6 +139,12 @@ bool LevelBootstrap::PrepareLevel() {
         });
         if (RenderTexture::Reserve(size.x, size.y, static_cast<int>(ofSize)))
             return true;
+        // A look may give it a print, which takes other code. After its masks, so that its copy takes a mask that waits
+        // for it rather than memory of its own.
+        if (preparedWears.emplace(wear, loadedTheme).second) {
+            PrepareGarment(wear, loadedTheme);
+            return true;
+        }
         // The iron's first stamp into a mask of that size would take the frame as long.
         if (const auto* drawer = iron->GetComponentInChildren<DrawIronMask>();
             drawer && stampedSizes.emplace(size.x, size.y).second) {
