@@ -84,7 +84,7 @@ private:
     ThemeType loadedTheme = ThemeType::None;
     /// Those whose shading the driver has compiled, each in a look.
     std::set<std::pair<WearType, ThemeType>> preparedWears;
-    /// The sizes of mask that the iron has stamped or been readied for.
+    /// The sizes of mask that the iron's first stamp has been readied for.
     std::set<std::pair<int, int>> stampedSizes;
 };
 
