@@ -162,7 +162,13 @@ void SceneRenderer::DrawPass(DrawContext& context, const RenderPass& pass, Camer
     // The same for what is solid.
     if (firstTransparent != pass.entries.begin())
         glFlush();
-    std::for_each(firstTransparent, pass.entries.end(), draw);
+    // And for what is blended under the soft lines: the lines cost this thread far more than they cost the rasteriser.
+    const auto firstEdges = std::find_if(firstTransparent, pass.entries.end(),
+                                         [](const RenderPass::Entry& entry) { return entry.call.edges != nullptr; });
+    std::for_each(firstTransparent, firstEdges, draw);
+    if (firstEdges != firstTransparent && firstEdges != pass.entries.end())
+        glFlush();
+    std::for_each(firstEdges, pass.entries.end(), draw);
 }
 
 } // namespace brisklane::engine
