@@ -26,6 +26,14 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 #include <cstring>
 #include <string_view>
 
+/// Without its lock-order check. The rasteriser destroys a fence's lock while a thread of its own still holds it (see
+/// `OnReport` below), and once the memory holds a new fence, the check now and then finds that thread taking a lock that
+/// it already holds, and stops the whole program on a failed check of its own ("CHECK failed:
+/// sanitizer_deadlock_detector1.cpp") in whatever test draws. Races and misused locks are still reported.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_options() {
+    return "detect_deadlocks=0";
+}
+
 /// These libraries order their own threads with atomics of their own, which cannot be seen: the rasteriser; the sound
 /// server's client, which OpenAL starts with its first device, even a loopback one; and the test server's HTTP
 /// library. Of the last, only what its own code does is ignored, its locks included, so that a race in one of our
