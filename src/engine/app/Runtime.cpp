@@ -23,9 +23,16 @@ namespace {
 /// Pictures, textures and meshes come and go with each level. By default malloc raises its threshold for a block of its
 /// own after the first such block is freed, and from then on puts them among the small ones, where their pages stay
 /// resident when freed.
+///
+/// Setting that threshold also fixes the one above which the free top of the heap goes back to the system, at 128 KiB.
+/// A software rasteriser takes and frees about 2 MiB of small blocks for each part of a frame that it draws, so with
+/// that threshold the heap shrank and grew again in every frame, and the frame paid for the system calls and for
+/// faulting the same pages in anew. Below this threshold the top stays; `Resources::UnloadUnusedAssets` gives it back.
 void KeepLargeBlocksApart() {
     constexpr int LargeBlock = 256 << 10;
+    constexpr int KeptTop = 2 << 20;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, KeptTop);
 }
 
 std::atomic<bool> quitSignalled{false};

@@ -6,6 +6,8 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 
+#include <malloc.h>
+
 #include <map>
 #include <set>
 
@@ -195,6 +197,9 @@ void Resources::UnloadUnusedAssets(Action<> afterwards) {
         MainThread::Post([sweep] {
             MainThread::Post([sweep] {
                 sweep();
+                // What the sweep and the objects before it freed, in the heap as well as at its top, goes back to the
+                // system before what comes next is loaded, which would otherwise add it to the peak.
+                malloc_trim(0);
                 FrameLoop::TakeStepAhead();
                 for (const Action<>& call : std::exchange(Global<Cache>().afterSweep, {}))
                     call();
