@@ -34,12 +34,14 @@ extern "C" [[gnu::visibility("default")]] const char* __tsan_default_options() {
     return "detect_deadlocks=0";
 }
 
-/// These libraries order their own threads with atomics of their own, which cannot be seen: the rasteriser; the sound
+/// These libraries order their own threads with atomics of their own, which cannot be seen: the rasteriser; OpenAL,
+/// whose mixing thread copies what a device's owner last set while closing it, both inside the library; the sound
 /// server's client, which OpenAL starts with its first device, even a loopback one; and the test server's HTTP
 /// library. Of the last, only what its own code does is ignored, its locks included, so that a race in one of our
 /// handlers, which run on its threads, is still reported; the server hands connections to those threads itself.
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
     return "race:swrast_dri.so\n"
+           "race:libopenal.so\n"
            "race:libpulse\n"
            "called_from_lib:libcpp-httplib.so\n";
 }
