@@ -29,6 +29,8 @@ Display::Display(const DisplayOptions& options) {
         throw InvalidOperationError("There is a display already.");
     window = std::make_unique<Window>(options);
     Global<CurrentDisplay>().display = this;
+    // Not sooner: a drawing that samples what the update has drawn into, the garments' masks, would wait behind it.
+    FrameLoop::On(FramePhase::Tweens).Subscribe(this, &Display::DrawAhead);
     FrameLoop::On(FramePhase::Render).Subscribe(this, &Display::DrawFrame);
 }
 
@@ -79,6 +81,11 @@ Picture Display::Screenshot() {
 
 void Display::SaveScreenshot(const std::filesystem::path& file) {
     ReplaceFile(file, Screenshot().EncodePng());
+}
+
+void Display::DrawAhead() {
+    if (drawingEnabled)
+        Global<SceneRenderer>().DrawAhead();
 }
 
 void Display::DrawFrame() {

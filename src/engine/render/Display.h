@@ -52,6 +52,7 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
 
 private:
+    void DrawAhead();
     void DrawFrame();
 
     std::unique_ptr<Window> window;

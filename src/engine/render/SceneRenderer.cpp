@@ -34,6 +34,15 @@ void RenderPass::Add(const DrawCall& call) {
             {call, {true, call.sortingLayer, call.sortingOrder, queue, -distance, entries.size()}, isStill});
 }
 
+void SceneRenderer::DrawAhead() {
+    if (!beganWithStill || isStillShownAhead)
+        return;
+    const DrawContext context(0, Screen::Width(), Screen::Height());
+    stillPicture.Show();
+    glFlush();
+    isStillShownAhead = true;
+}
+
 void SceneRenderer::Draw() {
     camerasByDepth.clear();
     for (const Camera* camera : cameras)
@@ -55,10 +64,11 @@ void SceneRenderer::Draw() {
     for (size_t index = 0; index < camerasByDepth.size(); ++index) {
         const Camera& camera = *camerasByDepth[index];
         context.SetView(camera);
-        DrawPass(context, passes[index], camera.clear, camera.backgroundColor);
+        DrawPass(context, passes[index], camera.clear, camera.backgroundColor, index == 0);
     }
     context.SetPixelView();
-    DrawPass(context, passes.back(), CameraClear::Depth, {});
+    DrawPass(context, passes.back(), CameraClear::Depth, {}, camerasByDepth.empty());
+    isStillShownAhead = false;
 }
 
 void SceneRenderer::Prepare(const SceneObject& root) {
@@ -109,6 +119,7 @@ bool SceneRenderer::KeepsStill(DrawContext& context, const RenderPass& pass, Col
     const StillPicture::State state = stillPicture.Compare(view, stillCalls);
     if (state != StillPicture::State::Stale)
         return state == StillPicture::State::Drawn;
+    isStillShownAhead = false;
     const bool isDrawn = Guarded([&] { DrawStill(pass, view.size); });
     context.Select();
     return isDrawn;
@@ -131,8 +142,11 @@ void SceneRenderer::DrawStill(const RenderPass& pass, Vector2Int size) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void SceneRenderer::DrawPass(DrawContext& context, const RenderPass& pass, CameraClear clear, Color background) {
+void SceneRenderer::DrawPass(DrawContext& context, const RenderPass& pass, CameraClear clear, Color background,
+                             bool isFirst) {
     const bool keepsStill = clear == CameraClear::Color && KeepsStill(context, pass, background);
+    if (isFirst)
+        beganWithStill = keepsStill;
     // A clear costs a good part of a software frame, and a pass of flat UI can do without the depth's.
     const bool usesDepth = std::ranges::any_of(pass.entries, [](const RenderPass::Entry& entry) {
         const RenderState& state = entry.call.material->GetShader()->State();
@@ -140,10 +154,12 @@ void SceneRenderer::DrawPass(DrawContext& context, const RenderPass& pass, Camer
     });
     isDepthStale |= clear != CameraClear::Nothing;
     if (keepsStill) {
-        stillPicture.Show();
         ++callsDrawn;
-        // A software rasteriser fills in the picture on its own threads, while this one prepares the rest.
-        glFlush();
+        if (!(isFirst && isStillShownAhead)) {
+            stillPicture.Show();
+            // A software rasteriser fills in the picture on its own threads, while this one prepares the rest.
+            glFlush();
+        }
     } else {
         context.Clear(clear == CameraClear::Color ? std::optional(background) : std::nullopt,
                       usesDepth && isDepthStale);

@@ -199,6 +199,49 @@ TEST_F(DrawingTest, AStillRendererLooksAsItWouldDrawnAndShowsEachChangeAtOnce) {
     EXPECT_THAT(SeenAt(-1.05f, 0), IsNear({0.5f, 0.5f, 0}));
 }
 
+TEST_F(DrawingTest, AFrameBeginsWithItsStillPictureBeforeTheLateUpdateAndDrawsAfreshWhatChangedMeanwhile) {
+    GetDisplay().SetDrawingEnabled(true);
+    MeshRenderer& model = AddCrossingSquares();
+    model.isStill = true;
+    SpriteRenderer& cover = AddSquare(Green, -3);
+    cover.size = Vector2(1);
+    // What the screen holds so far, without drawing it.
+    const auto onScreen = [](float x, float y) {
+        Texel texel;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(static_cast<int>(x * 10 + 50), static_cast<int>(y * 10 + 50), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &texel);
+        return texel;
+    };
+    std::function<void()> lateUpdate;
+    FrameLoop::On(FramePhase::Animation).Subscribe([&] {
+        if (lateUpdate)
+            std::exchange(lateUpdate, nullptr)();
+    });
+    Step(3);
+    ASSERT_THAT(onScreen(-0.3f, 0.3f), IsNear(Green));
+
+    // The cover is gone by the late update, which already finds the picture behind it on screen.
+    cover.Owner().SetActive(false);
+    std::optional<Texel> ahead;
+    lateUpdate = [&] { ahead = onScreen(-0.3f, 0.3f); };
+    Step();
+    ASSERT_TRUE(ahead);
+    EXPECT_THAT(*ahead, IsNear(Red));
+    EXPECT_THAT(onScreen(-0.3f, 0.3f), IsNear(Red));
+
+    // Moved after the picture was shown, the model is drawn where it went, and nothing of the picture stays.
+    lateUpdate = [&] { model.GetTransform().SetPosition({3, 0, 0}); };
+    Step();
+    EXPECT_THAT(onScreen(-0.3f, 0.3f), IsNear(Color::Black()));
+    EXPECT_THAT(onScreen(2.5f, 0.3f), IsNear(Red));
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_THAT(onScreen(-0.3f, 0.3f), IsNear(Color::Black())) << frame;
+        EXPECT_THAT(onScreen(2.5f, 0.3f), IsNear(Red)) << frame;
+    }
+}
+
 TEST_F(DrawingTest, PreparingTouchesNoPixelAndEdgesFoundAheadLookTheSame) {
     const Picture before = Screenshot();
     MeshRenderer& model = AddCrossingSquares();
