@@ -25,7 +25,7 @@ namespace {
 /// resident when freed.
 ///
 /// Setting that threshold also fixes the one above which the free top of the heap goes back to the system, at 128 KiB.
-/// A software rasteriser takes and frees about 2 MiB of small blocks for each part of a frame that it draws, so with
+/// A software rasteriser takes and frees about 2 MiB of small blocks for each batch of a frame that it draws, so with
 /// that threshold the heap shrank and grew again in every frame, and the frame paid for the system calls and for
 /// faulting the same pages in anew. Below this threshold the top stays; `Resources::UnloadUnusedAssets` gives it back.
 void KeepLargeBlocksApart() {

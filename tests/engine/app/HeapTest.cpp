@@ -1,4 +1,4 @@
-// The top of the heap, where the software rasteriser's blocks for each part of a frame come from and go back to.
+// The top of the heap, where the software rasteriser's blocks for each batch of a frame come from and go back to.
 
 #include "engine/resources/Resources.h"
 #include "tests/support/EngineTest.h"
@@ -21,7 +21,7 @@ public:
     Blocks& operator=(const Blocks&) = delete;
     ~Blocks() { FreeLast(held.size() * Block); }
 
-    /// As a part of a frame does when the rasteriser has drawn it.
+    /// As a batch of a frame does when the rasteriser has drawn it.
     void FreeLast(size_t bytes) {
         for (size_t freed = 0; freed < bytes && !held.empty(); freed += Block) {
             std::free(held.back()); // NOLINT(cppcoreguidelines-no-malloc)
