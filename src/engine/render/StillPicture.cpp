@@ -5,20 +5,24 @@
 namespace brisklane::engine {
 namespace {
 
+// One triangle over the whole target, whose pixels' centres fall on the picture's texels. A software rasteriser reads a
+// texture at an interpolated point faster than at a pixel's coordinates.
 constexpr const char* VertexStage = R"(#version 300 es
+out vec2 uv;
 void main() {
-    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0, 1);
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
 })";
 
 constexpr const char* FragmentStage = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D uColor;
 uniform highp sampler2D uDepth;
+in vec2 uv;
 out vec4 fragColor;
 void main() {
-    ivec2 texel = ivec2(gl_FragCoord.xy);
-    fragColor = texelFetch(uColor, texel, 0);
-    gl_FragDepth = texelFetch(uDepth, texel, 0).r;
+    fragColor = texture(uColor, uv);
+    gl_FragDepth = texture(uDepth, uv).r;
 })";
 
 void Attach(GLuint program, GLenum kind, const char* source) {
